@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "code_location.h"
+#include "console_device.h"
+#include "line_editor.h"
+#include "pending_input.h"
+#include "real.h"
+#include "screen_buffer.h"
+#include "type_ahead.h"
+
+namespace korvadel {
+
+class Console;
+using Dialogue = std::function<void(Console&)>;
+
+// The text console a program writes to and reads from. It owns all console behaviour; the device
+// only shows it. Window events (keys, break keys, Close) are handled while the console waits for
+// a key and after each output.
+class Console {
+ public:
+  static constexpr std::size_t kMaxTitleLength = 79;
+
+  Console(ConsoleDevice& device, std::string programPath);
+
+  // Runs the dialogue to its end and gives the program's exit code.
+  int Run(Dialogue dialogue);
+
+  void SetTitle(std::string_view title);
+  void WriteText(std::string_view text);
+  void WriteChar(char c);
+  void EndLine();
+  void WriteBlankLine();
+
+  std::string ReadText(std::size_t maxLength);
+  void SkipLine();
+  // The low 16 bits of the 32-bit number typed; run-time error 106 if it cannot be read.
+  std::uint16_t ReadInt(CodeLocation where = CodeLocation::Current());
+  Real ReadReal(CodeLocation where = CodeLocation::Current());
+
+  void WriteInt(std::int32_t value, int width);
+  void WriteFixed(Real value, int width, int decimals);
+
+  [[noreturn]] void CloseConsole();
+  [[noreturn]] void RunError(int number, CodeLocation where);
+
+  const std::string& Title() const { return title_; }
+  const ScreenBuffer& Screen() const { return screen_; }
+
+ private:
+  struct Ended {
+    int exitCode;
+  };
+
+  [[noreturn]] void End(int exitCode);
+  [[noreturn]] void EnterInactivePhase();
+  void Put(std::uint8_t code);
+  void AfterOutput();
+  void Present();
+  void Handle(const DeviceEvent& event);
+  std::uint8_t NextKey();
+  void TypeLine();
+  void EnsureLine();
+  std::string ReadToken();
+
+  ConsoleDevice& device_;
+  std::string title_;
+  bool titleShown_ = false;
+  ScreenBuffer screen_;
+  LineEditor editor_;
+  std::optional<ScreenPosition> lineInputStart_;
+  PendingInput pending_;
+  TypeAhead typeAhead_;
+};
+
+}  // namespace korvadel

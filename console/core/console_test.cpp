@@ -1,0 +1,209 @@
+#include "console.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "keys.h"
+#include "scripted_device.h"
+
+namespace korvadel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::MatchesRegex;
+
+constexpr char kProgramPath[] = "/opt/korvadel/bin/program";
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  int Run(const Dialogue& dialogue) {
+    Console console(device, kProgramPath);
+    return console.Run(dialogue);
+  }
+
+  ScriptedDevice device;
+};
+
+TEST_F(ConsoleTest, EndsWithZeroAtCloseConsoleAndClosesTheDevice) {
+  EXPECT_EQ(Run([](Console& c) { c.CloseConsole(); }), 0);
+  EXPECT_TRUE(device.closed);
+}
+
+TEST_F(ConsoleTest, CaptionIsTheProgramPathUntilATitleIsSet) {
+  Run([](Console& c) {
+    c.WriteText("x");
+    c.SetTitle(std::string(100, 't'));
+  });
+  EXPECT_THAT(device.titles, ElementsAre(kProgramPath, std::string(79, 't')));
+}
+
+TEST_F(ConsoleTest, TypedLineIsEchoedAndEndsItsRow) {
+  device.Type("ab\bc\r");
+  std::string text;
+  Run([&](Console& c) {
+    c.WriteText("? ");
+    text = c.ReadText(255);
+    c.WriteText("after");
+  });
+  EXPECT_EQ(text, "ac");
+  EXPECT_THAT(device.Rows(), ElementsAre("? ac", "after"));
+}
+
+TEST_F(ConsoleTest, ControlKeysAreIgnoredAndTheLineKeepsAtMost126Keys) {
+  device.Type("a\x1a\t\x1b" + std::string(130, 'b') + "\r");
+  std::string text;
+  Run([&](Console& c) { text = c.ReadText(255); });
+  EXPECT_EQ(text, "a" + std::string(125, 'b'));
+}
+
+TEST_F(ConsoleTest, BackspaceStepsBackOverAWrappedRow) {
+  device.Type(std::string(80, 'x') + "y\b\b\r");
+  std::string text;
+  Run([&](Console& c) { text = c.ReadText(255); });
+  EXPECT_EQ(text, std::string(79, 'x'));
+  EXPECT_THAT(device.Rows(), ElementsAre(std::string(79, 'x')));
+  EXPECT_EQ(device.Cursor(), "1,0");
+}
+
+TEST_F(ConsoleTest, ReadTextTakesTheRestOfTheLineAndSkipLineItsEnd) {
+  device.Type("12 rest of line\rnext\r");
+  std::uint16_t number = 0;
+  std::string rest, next;
+  Run([&](Console& c) {
+    number = c.ReadInt();
+    rest = c.ReadText(5);
+    c.SkipLine();
+    next = c.ReadText(255);
+  });
+  EXPECT_EQ(number, 12);
+  EXPECT_EQ(rest, " rest");
+  EXPECT_EQ(next, "next");
+}
+
+TEST_F(ConsoleTest, NumberReadsPassOverEmptyLinesAndKeepTheLow16Bits) {
+  device.Type("\r   \r  65535\r32768\r$FF\r-1.5e1\r");
+  std::vector<std::uint16_t> numbers;
+  Real real;
+  Run([&](Console& c) {
+    for (int i = 0; i < 3; ++i) numbers.push_back(c.ReadInt());
+    real = c.ReadReal();
+  });
+  EXPECT_THAT(numbers, ElementsAre(65535, 32768, 255));
+  EXPECT_EQ(real, Real(-15));
+}
+
+TEST_F(ConsoleTest, OnlyTheFirst32CharactersOfAnIntegerTokenCount) {
+  device.Type(std::string(32, '0') + "7abc 9\r");
+  std::uint16_t number = 1;
+  Run([&](Console& c) {
+    number = c.ReadInt();
+    EXPECT_EQ(c.ReadText(255), " 9");
+  });
+  EXPECT_EQ(number, 0);
+}
+
+TEST_F(ConsoleTest, ABadNumberShowsTheErrorBoxAndEndsWith106) {
+  device.Type("12abc\r");
+  bool continued = false;
+  const int exitCode = Run([&](Console& c) {
+    c.WriteText("n: ");
+    c.ReadInt();
+    continued = true;
+  });
+  EXPECT_EQ(exitCode, 106);
+  EXPECT_FALSE(continued);
+  EXPECT_THAT(device.messages,
+              ElementsAre(MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.")));
+  EXPECT_THAT(device.Rows(), ElementsAre("n: 12abc"));
+  EXPECT_TRUE(device.closed);
+}
+
+TEST_F(ConsoleTest, ErrorLocationNamesTheFailingStatement) {
+  const auto messageFor = [](const std::string& input, int failAt) {
+    ScriptedDevice device;
+    device.Type(input);
+    Console console(device, kProgramPath);
+    console.Run([&](Console& c) {
+      if (failAt == 1) c.ReadInt();
+      if (failAt == 2) c.ReadInt();
+    });
+    return device.messages.at(0);
+  };
+  EXPECT_EQ(messageFor("x\r", 1), messageFor("y\r", 1));
+  EXPECT_NE(messageFor("x\r", 1), messageFor("x\r", 2));
+}
+
+TEST_F(ConsoleTest, ABreakKeyMakesTheWindowInactiveUntilItIsClosed) {
+  device.Type("1");
+  device.Press(DeviceEvent::Key(keys::kCtrlC));
+  device.Type("2\r");
+  device.Press(DeviceEvent::Break());
+  device.Press(DeviceEvent::Close());
+  bool continued = false;
+  const int exitCode = Run([&](Console& c) {
+    c.SetTitle("Tool");
+    c.ReadText(255);
+    continued = true;
+  });
+  EXPECT_EQ(exitCode, 255);
+  EXPECT_FALSE(continued);
+  EXPECT_THAT(device.titles, ElementsAre("Tool", "(Inactive Tool)"));
+  EXPECT_THAT(device.Rows(), ElementsAre("1"));
+  EXPECT_TRUE(device.messages.empty());
+}
+
+TEST_F(ConsoleTest, ClosingTheWindowAtAPromptEndsWith255) {
+  device.Type("12");
+  EXPECT_EQ(Run([](Console& c) { c.ReadInt(); }), 255);
+  EXPECT_TRUE(device.messages.empty());
+}
+
+TEST_F(ConsoleTest, EventsAfterAnOutputTakeEffectAtOnce) {
+  device.QueueForPoll(DeviceEvent::Break());
+  device.Press(DeviceEvent::Close());
+  int written = 0;
+  EXPECT_EQ(Run([&](Console& c) {
+              c.WriteText("a");
+              ++written;
+              c.WriteText("b");
+              ++written;
+            }),
+            255);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(device.titles.back(), std::string("(Inactive ") + kProgramPath + ")");
+}
+
+TEST_F(ConsoleTest, KeysArrivingDuringOutputWaitInATypeAheadOf64) {
+  for (int i = 0; i < 70; ++i) device.QueueForPoll(DeviceEvent::Key('a' + i % 26));
+  device.Type("\r");
+  std::string text;
+  Run([&](Console& c) {
+    c.WriteText("?");
+    text = c.ReadText(255);
+  });
+  ASSERT_EQ(text.size(), 64u);
+  EXPECT_EQ(text.substr(0, 3), "abc");
+}
+
+TEST_F(ConsoleTest, OutputIsShownBeforeEveryWait) {
+  device.Type("\r");
+  Run([](Console& c) {
+    c.WriteText("prompt");
+    c.SkipLine();
+  });
+  EXPECT_EQ(device.waits, 1);
+  EXPECT_THAT(device.Rows(), ElementsAre("prompt"));
+}
+
+TEST_F(ConsoleTest, WriteBlankLineWritesOneSpace) {
+  Run([](Console& c) {
+    c.WriteBlankLine();
+    c.WriteText("x");
+    c.EndLine();
+    EXPECT_EQ(c.Screen().RowText(0), " ");
+    EXPECT_EQ(c.Screen().RowText(1), "x");
+  });
+}
+
+}  // namespace
+}  // namespace korvadel

@@ -1,0 +1,40 @@
+#include "device_signals.h"
+
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace korvadel {
+
+namespace {
+sigset_t DeviceSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGHUP);
+  sigaddset(&set, SIGTERM);
+  return set;
+}
+}  // namespace
+
+DeviceSignals::DeviceSignals() {
+  const sigset_t set = DeviceSignalSet();
+  sigprocmask(SIG_BLOCK, &set, &previousMask_);
+  fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+}
+
+DeviceSignals::~DeviceSignals() {
+  if (fd_ >= 0) close(fd_);
+  sigprocmask(SIG_SETMASK, &previousMask_, nullptr);
+}
+
+std::optional<DeviceEvent> DeviceSignals::Take() {
+  signalfd_siginfo info;
+  if (fd_ < 0 || read(fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) {
+    return std::nullopt;
+  }
+  if (info.ssi_signo == SIGINT) return DeviceEvent::Break();
+  return DeviceEvent::Close();
+}
+
+}  // namespace korvadel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <signal.h>
+
+#include <optional>
+
+#include "console_device.h"
+
+namespace korvadel {
+
+// SIGINT as a break key, SIGHUP and SIGTERM as the window being closed. The signals are blocked
+// and read from a descriptor, so they take effect only when a device asks: while the console
+// waits and after each output, never in the middle of a statement.
+class DeviceSignals {
+ public:
+  DeviceSignals();
+  ~DeviceSignals();
+  DeviceSignals(const DeviceSignals&) = delete;
+  DeviceSignals& operator=(const DeviceSignals&) = delete;
+
+  // Readable when a signal is pending, for poll().
+  int Descriptor() const { return fd_; }
+  // The event of a pending signal, if any; never blocks.
+  std::optional<DeviceEvent> Take();
+
+ private:
+  int fd_ = -1;
+  sigset_t previousMask_;
+};
+
+}  // namespace korvadel

@@ -1,0 +1,65 @@
+#include "stream_device.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "cp1252.h"
+
+namespace korvadel {
+
+namespace {
+constexpr std::size_t kFlushThreshold = 4096;
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // nobody reads any more; the run goes on as if shown
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// A terminal in line mode has shown each typed line already.
+bool TerminalEchoesInput(int inputFd, int outputFd) { return isatty(inputFd) && isatty(outputFd); }
+}  // namespace
+
+StreamDevice::StreamDevice(int inputFd, int outputFd, int errorFd)
+    : inputFd_(inputFd),
+      outputFd_(outputFd),
+      errorFd_(errorFd),
+      printer_(TerminalEchoesInput(inputFd, outputFd)) {}
+
+void StreamDevice::ShowScreen(const ScreenView& view) {
+  pending_ += printer_.Update(view);
+  if (pending_.size() >= kFlushThreshold) Flush();
+}
+
+DeviceEvent StreamDevice::WaitForEvent() {
+  Flush();
+  for (;;) {
+    if (const auto event = signals_.Take()) return *event;
+    pollfd fds[] = {{inputFd_, POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0 && errno != EINTR) return DeviceEvent::Close();
+    if (fds[1].revents != 0) continue;
+    if (fds[0].revents == 0) continue;
+    unsigned char byte;
+    const ssize_t got = read(inputFd_, &byte, 1);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got <= 0) return DeviceEvent::Close();
+    if (const auto key = decoder_.Feed(byte)) return DeviceEvent::Key(*key);
+  }
+}
+
+void StreamDevice::ShowMessageBox(std::string_view message) {
+  Flush();
+  WriteAll(errorFd_, Utf8FromCp1252(message) + "\n");
+}
+
+void StreamDevice::Flush() {
+  WriteAll(outputFd_, pending_);
+  pending_.clear();
+}
+
+}  // namespace korvadel

@@ -1,0 +1,36 @@
+#include "stream_printer.h"
+
+#include <algorithm>
+
+#include "cp1252.h"
+
+namespace korvadel {
+
+std::string StreamPrinter::Update(const ScreenView& view) {
+  const ScreenBuffer& screen = view.screen;
+  const bool typing = view.lineInputStart.has_value();
+  if (typing_ && !typing && typedLinesEchoed_) written_ = screen.Cursor();
+  typing_ = typing;
+
+  const ScreenPosition end = view.lineInputStart.value_or(screen.Cursor());
+  std::string out;
+  while (written_.row < end.row) {
+    AppendRow(out, screen, ScreenBuffer::kColumns);
+    out.push_back('\n');
+    written_ = {written_.row + 1, 0};
+  }
+  if (written_.row == end.row) AppendRow(out, screen, end.column);
+  return out;
+}
+
+void StreamPrinter::AppendRow(std::string& out, const ScreenBuffer& screen, int endColumn) {
+  const int row = screen.RowOf(written_);
+  if (row < 0) return;  // scrolled off before it was shown; the console never lets that happen
+  const int end = std::min(endColumn, screen.RowExtent(row));
+  for (int column = written_.column; column < end; ++column) {
+    AppendUtf8(out, UnicodeFromCp1252(screen.Cell(row, column)));
+  }
+  written_.column = std::max(written_.column, end);
+}
+
+}  // namespace korvadel

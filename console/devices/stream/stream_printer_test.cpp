@@ -1,0 +1,70 @@
+#include "stream_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvadel {
+namespace {
+
+void PutText(ScreenBuffer& screen, const std::string& text) {
+  for (const char c : text) screen.Put(static_cast<std::uint8_t>(c));
+}
+
+TEST(StreamPrinterTest, WritesRowsAsTheCursorLeavesThem) {
+  ScreenBuffer screen;
+  StreamPrinter printer(false);
+  PutText(screen, "ab");
+  EXPECT_EQ(printer.Update({screen, {}}), "ab");
+  PutText(screen, "c");
+  screen.NewRow();
+  screen.NewRow();
+  PutText(screen, " \xB1");
+  EXPECT_EQ(printer.Update({screen, {}}), "c\n\n \xC2\xB1");
+}
+
+TEST(StreamPrinterTest, HoldsATypedLineBackUntilItsEnter) {
+  ScreenBuffer screen;
+  StreamPrinter printer(false);
+  PutText(screen, "n: ");
+  const ScreenPosition start = screen.Cursor();
+  EXPECT_EQ(printer.Update({screen, start}), "n: ");
+  PutText(screen, std::string(85, 'x'));  // wraps while typed
+  EXPECT_EQ(printer.Update({screen, start}), "");
+  for (int i = 0; i < 10; ++i) screen.EraseBack();
+  screen.NewRow();
+  EXPECT_EQ(printer.Update({screen, {}}), std::string(75, 'x') + "\n");
+}
+
+TEST(StreamPrinterTest, AWrappedRowEndsWithANewLine) {
+  ScreenBuffer screen;
+  StreamPrinter printer(false);
+  PutText(screen, std::string(81, 'y'));
+  EXPECT_EQ(printer.Update({screen, {}}), std::string(80, 'y') + "\ny");
+}
+
+TEST(StreamPrinterTest, KeepsUpWithScrolling) {
+  ScreenBuffer screen;
+  StreamPrinter printer(false);
+  for (int row = 0; row < 40; ++row) {
+    PutText(screen, std::to_string(row));
+    screen.NewRow();
+    EXPECT_EQ(printer.Update({screen, {}}), std::to_string(row) + "\n");
+  }
+}
+
+TEST(StreamPrinterTest, LeavesOutALineTheTerminalEchoedAlready) {
+  ScreenBuffer screen;
+  StreamPrinter printer(true);
+  PutText(screen, "n: ");
+  const ScreenPosition start = screen.Cursor();
+  EXPECT_EQ(printer.Update({screen, start}), "n: ");
+  PutText(screen, "42");
+  screen.NewRow();
+  EXPECT_EQ(printer.Update({screen, {}}), "");
+  PutText(screen, "next");
+  EXPECT_EQ(printer.Update({screen, {}}), "next");
+}
+
+}  // namespace
+}  // namespace korvadel

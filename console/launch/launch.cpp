@@ -1,0 +1,93 @@
+#include "launch.h"
+
+#include <limits.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "options.h"
+#include "stream_device.h"
+
+namespace korvadel {
+
+namespace {
+constexpr int kUsageErrorExitCode = 2;
+constexpr int kNoDeviceExitCode = 1;
+
+void Print(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(fd, text.data(), text.size());
+    if (written <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+std::string HelpText(const ProgramInfo& program) {
+  const std::string name = program.name;
+  return "Usage: " + name + " [--window | --terminal | --stream]\n" + name + ": " +
+         program.summary +
+         ", by Korvadel Creations.\n"
+         "\n"
+         "  --window     show the console in a desktop window of its own\n"
+         "  --terminal   show the console full screen in this terminal\n"
+         "  --stream     read keys from standard input, write the screen's rows to standard\n"
+         "               output and a run-time error to standard error (for scripts)\n"
+         "  --help       show this help and exit\n"
+         "  --version    show the version and exit\n"
+         "\n"
+         "Without an option the terminal is used when standard input and output are both\n"
+         "terminals, the stream otherwise.\n"
+         "\n"
+         "Exit codes: 0 ended at the exit prompt, 1 the device is not available, 2 usage error,\n"
+         "106 a number that cannot be read, 200 division by zero, 205 floating-point overflow,\n"
+         "255 a break key (Ctrl+C) or the window closed (end of input for the stream).\n";
+}
+
+// The caption until the program sets one: the program file's full path.
+std::string ProgramPath(const char* argv0) {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+  if (length > 0) return std::string(path, static_cast<std::size_t>(length));
+  return argv0 != nullptr ? argv0 : "";
+}
+
+DeviceChoice Resolve(DeviceChoice choice) {
+  if (choice != DeviceChoice::kAutomatic) return choice;
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return DeviceChoice::kTerminal;
+  return DeviceChoice::kStream;
+}
+}  // namespace
+
+int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogue dialogue) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const Options options = ParseOptions(arguments);
+  const std::string name = program.name;
+  switch (options.action) {
+    case Options::Action::kUsageError:
+      Print(STDERR_FILENO, name + ": " + options.error + "; see '" + name + " --help'\n");
+      return kUsageErrorExitCode;
+    case Options::Action::kHelp:
+      Print(STDOUT_FILENO, HelpText(program));
+      return 0;
+    case Options::Action::kVersion:
+      Print(STDOUT_FILENO, name + " " + program.version + " (Korvadel Creations)\n");
+      return 0;
+    case Options::Action::kRun:
+      break;
+  }
+
+  const DeviceChoice device = Resolve(options.device);
+  if (device == DeviceChoice::kWindow || options.device == DeviceChoice::kTerminal) {
+    const char* kind = device == DeviceChoice::kWindow ? "window" : "terminal";
+    Print(STDERR_FILENO, name + ": this build has no " + kind + " device\n");
+    return kNoDeviceExitCode;
+  }
+  // Until there is a terminal device, a terminal is served as a stream of lines.
+  StreamDevice stream(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+  Console console(stream, ProgramPath(argc > 0 ? argv[0] : nullptr));
+  return console.Run(dialogue);
+}
+
+}  // namespace korvadel

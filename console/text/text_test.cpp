@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cp1252.h"
+#include "utf8_decoder.h"
+
+namespace korvadel {
+namespace {
+
+TEST(Cp1252Test, MapsBothWays) {
+  struct Case {
+    char32_t unicode;
+    std::uint8_t code;
+  };
+  const Case cases[] = {{'A', 'A'},      {0xAE, 0xAE},   {0xB1, 0xB1},   {0xFF, 0xFF},
+                        {0x20AC, 0x80},  {0x201E, 0x84}, {0x2122, 0x99}, {0x0178, 0x9F}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cp1252FromUnicode(c.unicode), c.code) << std::hex << static_cast<std::uint32_t>(c.unicode);
+    EXPECT_EQ(UnicodeFromCp1252(c.code), c.unicode) << std::hex << int(c.code);
+  }
+}
+
+TEST(Cp1252Test, CharactersOutsideTheCodePageHaveNoCode) {
+  for (const char32_t c : {char32_t{0x80}, char32_t{0x9F}, char32_t{0x100}, char32_t{0x4E2D},
+                           char32_t{0x1F600}, char32_t{0xFFFD}}) {
+    EXPECT_FALSE(Cp1252FromUnicode(c).has_value()) << std::hex << static_cast<std::uint32_t>(c);
+  }
+  EXPECT_EQ(UnicodeFromCp1252(0x81), 0xFFFDu);
+}
+
+TEST(Cp1252Test, WritesUtf8) {
+  EXPECT_EQ(Utf8FromCp1252("a\xAE\xB1\x80"), "a\xC2\xAE\xC2\xB1\xE2\x82\xAC");
+}
+
+std::vector<char32_t> Decode(const std::string& bytes) {
+  Utf8Decoder decoder;
+  std::vector<char32_t> out;
+  for (const char b : bytes) {
+    if (const auto c = decoder.Feed(static_cast<std::uint8_t>(b))) out.push_back(*c);
+  }
+  return out;
+}
+
+TEST(Utf8DecoderTest, DecodesWellFormedAndDropsTheRest) {
+  struct Case {
+    std::string bytes;
+    std::vector<char32_t> characters;
+  };
+  const std::vector<Case> cases = {
+      {"ab", {'a', 'b'}},
+      {"\xC2\xAE", {0xAE}},
+      {"\xE2\x82\xAC", {0x20AC}},
+      {"\xF0\x9F\x98\x80", {0x1F600}},
+      {"\x80x", {'x'}},                  // stray continuation
+      {"\xC2x", {'x'}},                  // sequence cut short
+      {"\xE2\x82\xC2\xB1", {0xB1}},      // cut short by a new lead byte
+      {"\xC0\xAF", {}},                  // overlong
+      {"\xE0\x80\xAF", {}},              // overlong
+      {"\xED\xA0\x80", {}},              // surrogate
+      {"\xF4\x90\x80\x80", {}},          // above U+10FFFF
+      {"\xFF\xFEz", {'z'}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.characters) << c.bytes;
+}
+
+}  // namespace
+}  // namespace korvadel

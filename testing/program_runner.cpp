@@ -1,0 +1,154 @@
+#include "program_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace korvadel {
+
+namespace {
+constexpr std::chrono::seconds kTimeOut{20};
+
+void MakePipe(int fds[2]) {
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+}
+
+void CloseFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+}  // namespace
+
+RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments)
+    : deadline_(std::chrono::steady_clock::now() + kTimeOut) {
+  int in[2], out[2], err[2];
+  MakePipe(in);
+  MakePipe(out);
+  MakePipe(err);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    // The child starts with default signal handling whatever the test runner set.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_DFL);
+    execv(path.c_str(), argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  input_ = in[1];
+  output_ = out[0];
+  error_ = err[0];
+  fcntl(input_, F_SETFL, O_NONBLOCK);
+  signal(SIGPIPE, SIG_IGN);  // a child that stops reading must not end the test
+}
+
+RunningProgram::~RunningProgram() {
+  CloseFd(input_);
+  CloseFd(output_);
+  CloseFd(error_);
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+template <typename Done>
+bool RunningProgram::Pump(Done done) {
+  while (!done()) {
+    if (output_ < 0 && error_ < 0) return false;
+    const auto left = deadline_ - std::chrono::steady_clock::now();
+    const int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
+    if (wait <= 0) return false;
+    pollfd fds[3] = {{output_, POLLIN, 0},
+                     {error_, POLLIN, 0},
+                     {toSend_.empty() ? -1 : input_, POLLOUT, 0}};
+    if (poll(fds, 3, wait) < 0 && errno != EINTR) return false;
+    char buffer[4096];
+    std::string* sinks[2] = {&result_.out, &result_.err};
+    int* sources[2] = {&output_, &error_};
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].revents == 0) continue;
+      const ssize_t got = read(*sources[i], buffer, sizeof buffer);
+      if (got > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(got));
+      } else {
+        CloseFd(*sources[i]);
+      }
+    }
+    if (fds[2].revents != 0) {
+      const ssize_t sent = write(input_, toSend_.data(), toSend_.size());
+      if (sent > 0) {
+        toSend_.erase(0, static_cast<std::size_t>(sent));
+      } else if (errno != EAGAIN) {
+        toSend_.clear();  // the child no longer reads
+      }
+    }
+  }
+  return true;
+}
+
+void RunningProgram::Send(std::string_view input) {
+  toSend_ += input;
+  Pump([&] { return toSend_.empty(); });
+}
+
+void RunningProgram::CloseInput() {
+  Pump([&] { return toSend_.empty(); });
+  CloseFd(input_);
+}
+
+bool RunningProgram::WaitForOutput(std::string_view text) {
+  return Pump([&] { return result_.out.find(text) != std::string::npos; });
+}
+
+void RunningProgram::Signal(int signal) { kill(pid_, signal); }
+
+ProgramResult RunningProgram::Finish() {
+  CloseInput();
+  Pump([] { return false; });
+  if (output_ >= 0 || error_ >= 0) kill(pid_, SIGKILL);  // timed out
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  result_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  return result_;
+}
+
+ProgramResult RunProgram(const std::string& path, std::string_view input,
+                         const std::vector<std::string>& arguments) {
+  RunningProgram program(path, arguments);
+  program.Send(input);
+  return program.Finish();
+}
+
+std::vector<std::string> Rows(const std::string& text) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      rows.push_back(text.substr(start));
+      break;
+    }
+    rows.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return rows;
+}
+
+}  // namespace korvadel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvadel {
+
+struct ProgramResult {
+  std::string out;
+  std::string err;
+  int exitCode = -1;  // -N when killed by signal N
+};
+
+// A built program run as a child with its standard input, output and error on pipes, for tests
+// that drive a whole program. A child that hangs is killed after the time-out.
+class RunningProgram {
+ public:
+  explicit RunningProgram(const std::string& path, const std::vector<std::string>& arguments = {});
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  void Send(std::string_view input);
+  void CloseInput();
+  // Reads output until standard output holds `text`; false on time-out or exit.
+  bool WaitForOutput(std::string_view text);
+  void Signal(int signal);
+  // Closes standard input, waits for the exit and gives everything the program wrote.
+  ProgramResult Finish();
+  const std::string& Output() const { return result_.out; }
+
+ private:
+  // Moves bytes until `done` holds or the pipes close; false on time-out.
+  template <typename Done>
+  bool Pump(Done done);
+
+  int pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  int error_ = -1;
+  std::string toSend_;
+  ProgramResult result_;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
+// Runs a program to its end with `input` on standard input.
+ProgramResult RunProgram(const std::string& path, std::string_view input,
+                         const std::vector<std::string>& arguments = {});
+
+// Splits text into its rows; every row must end in "\n" (a last unfinished row is kept as is).
+std::vector<std::string> Rows(const std::string& text);
+
+}  // namespace korvadel

@@ -1,0 +1,89 @@
+// The built program, driven through the stream device as a script would drive it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frame_rows.h"
+#include "program_runner.h"
+
+namespace korvadel {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+
+const std::string kPrompt = "Enter Temperature in Fahrenheit     : ";
+const std::string kRule(50, '=');
+const std::string kResultLabel = "Temperature in Celcius        : ";
+
+std::string Repeat(const std::string& piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+ProgramResult Thermo(const std::string& input) { return RunProgram(THERMO_PATH, input); }
+
+TEST(ThermoTest, ConvertsOnTheWholeScreenInUtf8) {
+  const ProgramResult result = Thermo("212\n\n");
+  std::vector<std::string> rows =
+      BannerRows(Repeat("|", 29) + " KRV CREATIONS\xC2\xAE " + Repeat("|", 30),
+                 "Celcius to Fahrenheit Converter v1.0", std::string(75, ':'));
+  for (const std::string& row : {kPrompt + "212", std::string(" "), kRule,
+                                 kResultLabel + "100.00", kRule, std::string(" ")}) {
+    rows.push_back(row);
+  }
+  const auto footer = FooterRows(Repeat("\xC2\xB1", 74), 1, "Press [ENTER] to Exit ...");
+  rows.insert(rows.end(), footer.begin(), footer.end());
+  EXPECT_EQ(Rows(result.out), rows);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(ThermoTest, PrintsCelsiusInFiveColumnsWithTwoDecimals) {
+  struct Case {
+    std::string fahrenheit;
+    std::string celsius;
+  };
+  const std::vector<Case> cases = {
+      {"32", " 0.00"},   {"50", "10.00"},     {"-40", "-40.00"}, {"0", "-17.78"},
+      {"98.6", "37.00"}, {"33", " 0.56"},     {"31", "-0.56"},   {"31.995", "-0.00"},
+      {"\n \n212 F", "100.00"},               {"+.5e2", "10.00"},  {".", "-17.78"},
+      {"1E30", "555555555550000000000000000000.00"},
+      {"-1e-39", "-17.78"},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult result = Thermo(c.fahrenheit + "\n\n");
+    EXPECT_THAT(result.out, HasSubstr("\n" + kResultLabel + c.celsius + "\n")) << c.fahrenheit;
+    EXPECT_EQ(result.exitCode, 0) << c.fahrenheit;
+  }
+}
+
+TEST(ThermoTest, ANumberThatCannotBeReadEndsWithError106AtOnce) {
+  for (const std::string input : {"abc", "1E39", "12abc", "-", "2E38", "1.5.5"}) {
+    const ProgramResult result = Thermo(input + "\n\n");
+    EXPECT_THAT(result.out, EndsWith("\n" + kPrompt + input + "\n")) << input;
+    EXPECT_THAT(result.err, MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+    EXPECT_EQ(result.exitCode, 106);
+  }
+}
+
+TEST(ThermoTest, AnOverflowingProductEndsWithError205) {
+  for (const std::string input : {"1E38", "-4E37"}) {
+    const ProgramResult result = Thermo(input + "\n\n");
+    EXPECT_THAT(result.out, EndsWith("\n" + kPrompt + input + "\n")) << input;
+    EXPECT_THAT(result.err, MatchesRegex("Runtime error 205 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+    EXPECT_EQ(result.exitCode, 205);
+  }
+}
+
+TEST(ThermoTest, EndOfInputOrABreakAtAPromptEndsWith255) {
+  for (const std::string input : {"", "98.6", "98.6\n", "\x03" "98.6\n\n"}) {
+    const ProgramResult result = Thermo(input);
+    EXPECT_EQ(result.exitCode, 255) << input;
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+}  // namespace
+}  // namespace korvadel
