@@ -1,8 +1,7 @@
 // The built program, driven through the stream device as a script would drive it.
-#include <signal.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "frame_rows.h"
 #include "program_runner.h"
@@ -24,9 +23,9 @@ std::string ErrorLine(int number) {
 }
 
 std::vector<std::string> Screen(std::vector<std::string> dialogue, const std::string& prompt) {
-  std::vector<std::string> rows = BannerRows(
-      "||||||||||||||||||||||||||||| KRV CREATIONS ||||||||||||||||||||||||||||||",
-      "Calculator v1.0", std::string(75, ':'));
+  std::vector<std::string> rows =
+      BannerRows("||||||||||||||||||||||||||||| KRV CREATIONS ||||||||||||||||||||||||||||||",
+                 "Calculator v1.0", std::string(75, ':'));
   rows.insert(rows.end(), dialogue.begin(), dialogue.end());
   const auto footer = FooterRows(std::string(74, '_'), 1, prompt);
   rows.insert(rows.end(), footer.begin(), footer.end());
@@ -125,16 +124,29 @@ TEST(ReckonTest, DivisionByZeroEndsWithError200AfterTheSecondNumber) {
 }
 
 TEST(ReckonTest, EndOfInputClosesTheWindowWith255) {
-  for (const std::string input : {"", "A\n", "A\n12\n3", "A\n12\n30\n", "x\n"}) {
-    const ProgramResult result = Reckon(input);
-    EXPECT_EQ(result.exitCode, 255) << input;
+  struct Case {
+    std::string input;
+    std::string outputEnd;  // the screen as the close left it
+  };
+  const std::vector<Case> cases = {
+      {"", kQuestion + "\n"},
+      {"A\n", "\nA\n \n" + kFirstPrompt},
+      {"A\n12\n3", "\n" + kSecondPrompt},
+      {"A\n12\n30\n", "\nPress [ENTER] to Exit ..."},
+      {"x\n", "\nPress Close Button [X] to Exit ..."},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult result = Reckon(c.input);
+    EXPECT_THAT(result.out, EndsWith(c.outputEnd)) << c.input;
     EXPECT_EQ(result.err, "");
-    EXPECT_NE(result.out.back(), '\n') << "ends at the prompt: " << input;
+    EXPECT_EQ(result.exitCode, 255);
   }
 }
 
 TEST(ReckonTest, ABreakKeyStopsTheDialogueUntilTheInputEnds) {
-  const ProgramResult result = Reckon("A\n1\x03" "2\n30\n\n");
+  const ProgramResult result = Reckon(
+      "A\n1\x03"
+      "2\n30\n\n");
   EXPECT_THAT(result.out, EndsWith("\n" + kFirstPrompt));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exitCode, 255);

@@ -72,11 +72,11 @@ bool RunningProgram::Pump(Done done) {
   while (!done()) {
     if (output_ < 0 && error_ < 0) return false;
     const auto left = deadline_ - std::chrono::steady_clock::now();
-    const int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
+    const int wait =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
     if (wait <= 0) return false;
-    pollfd fds[3] = {{output_, POLLIN, 0},
-                     {error_, POLLIN, 0},
-                     {toSend_.empty() ? -1 : input_, POLLOUT, 0}};
+    pollfd fds[3] = {
+        {output_, POLLIN, 0}, {error_, POLLIN, 0}, {toSend_.empty() ? -1 : input_, POLLOUT, 0}};
     if (poll(fds, 3, wait) < 0 && errno != EINTR) return false;
     char buffer[4096];
     std::string* sinks[2] = {&result_.out, &result_.err};

@@ -29,8 +29,8 @@ TEST(ThermoTest, ConvertsOnTheWholeScreenInUtf8) {
   std::vector<std::string> rows =
       BannerRows(Repeat("|", 29) + " KRV CREATIONS\xC2\xAE " + Repeat("|", 30),
                  "Celcius to Fahrenheit Converter v1.0", std::string(75, ':'));
-  for (const std::string& row : {kPrompt + "212", std::string(" "), kRule,
-                                 kResultLabel + "100.00", kRule, std::string(" ")}) {
+  for (const std::string& row : {kPrompt + "212", std::string(" "), kRule, kResultLabel + "100.00",
+                                 kRule, std::string(" ")}) {
     rows.push_back(row);
   }
   const auto footer = FooterRows(Repeat("\xC2\xB1", 74), 1, "Press [ENTER] to Exit ...");
@@ -46,10 +46,10 @@ TEST(ThermoTest, PrintsCelsiusInFiveColumnsWithTwoDecimals) {
     std::string celsius;
   };
   const std::vector<Case> cases = {
-      {"32", " 0.00"},   {"50", "10.00"},     {"-40", "-40.00"}, {"0", "-17.78"},
-      {"98.6", "37.00"}, {"33", " 0.56"},     {"31", "-0.56"},   {"31.995", "-0.00"},
-      {"\n \n212 F", "100.00"},               {"+.5e2", "10.00"},  {".", "-17.78"},
-      {"1E30", "555555555550000000000000000000.00"},
+      {"32", " 0.00"},      {"50", "10.00"},     {"-40", "-40.00"},
+      {"0", "-17.78"},      {"98.6", "37.00"},   {"33", " 0.56"},
+      {"31", "-0.56"},      {"31.995", "-0.00"}, {"\n \n212 F", "100.00"},
+      {"+.5e2", "10.00"},   {".", "-17.78"},     {"1E30", "555555555550000000000000000000.00"},
       {"-1e-39", "-17.78"},
   };
   for (const Case& c : cases) {
@@ -78,7 +78,9 @@ TEST(ThermoTest, AnOverflowingProductEndsWithError205) {
 }
 
 TEST(ThermoTest, EndOfInputOrABreakAtAPromptEndsWith255) {
-  for (const std::string input : {"", "98.6", "98.6\n", "\x03" "98.6\n\n"}) {
+  for (const std::string input : {"", "98.6", "98.6\n",
+                                  "\x03"
+                                  "98.6\n\n"}) {
     const ProgramResult result = Thermo(input);
     EXPECT_EQ(result.exitCode, 255) << input;
     EXPECT_EQ(result.err, "");

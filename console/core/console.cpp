@@ -59,7 +59,6 @@ void Console::WriteChar(char c) {
 
 void Console::EndLine() {
   screen_.NewRow();
-  Present();
   AfterOutput();
 }
 
@@ -117,6 +116,7 @@ void Console::Put(std::uint8_t code) {
 }
 
 void Console::AfterOutput() {
+  Present();
   while (const auto event = device_.PollEvent()) {
     if (event->kind == DeviceEvent::Kind::kKey && event->key != keys::kCtrlC) {
       typeAhead_.Push(event->key);

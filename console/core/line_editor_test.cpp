@@ -15,10 +15,10 @@ TEST(LineEditorTest, KeysActAsTheLineEditorSays) {
     Action action;
   };
   const Case cases[] = {
-      {'a', Action::kStored},         {' ', Action::kStored},
-      {0xAE, Action::kStored},        {0x7F, Action::kStored},
+      {'a', Action::kStored},           {' ', Action::kStored},
+      {0xAE, Action::kStored},          {0x7F, Action::kStored},
       {keys::kEnter, Action::kEntered}, {0x1A, Action::kIgnored},  // Ctrl+Z
-      {'\t', Action::kIgnored},       {0x1B, Action::kIgnored},
+      {'\t', Action::kIgnored},         {0x1B, Action::kIgnored},
       {keys::kCtrlC, Action::kIgnored}, {0x00, Action::kIgnored},
   };
   for (const Case& c : cases) {

@@ -12,18 +12,12 @@ void PutText(ScreenBuffer& screen, const std::string& text) {
 TEST(ScreenBufferTest, WrapsAfterTheLastColumn) {
   ScreenBuffer screen;
   PutText(screen, std::string(79, 'a'));
-  EXPECT_FALSE(screen.Put('b'));
+  EXPECT_TRUE(screen.Put('b'));
+  EXPECT_EQ(screen.Cursor(), (ScreenPosition{1, 0}));
   EXPECT_FALSE(screen.Put('c'));
   EXPECT_EQ(screen.RowText(0), std::string(79, 'a') + "b");
   EXPECT_EQ(screen.RowText(1), "c");
   EXPECT_EQ(screen.Cursor(), (ScreenPosition{1, 1}));
-}
-
-TEST(ScreenBufferTest, ReportsTheWrapOfTheEightiethCharacter) {
-  ScreenBuffer screen;
-  PutText(screen, std::string(79, 'a'));
-  EXPECT_TRUE(screen.Put('b'));
-  EXPECT_EQ(screen.Cursor(), (ScreenPosition{1, 0}));
 }
 
 TEST(ScreenBufferTest, ScrollsOffTheTopBelowTheLastRow) {

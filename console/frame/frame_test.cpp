@@ -46,9 +46,9 @@ TEST(FrameTest, BannerThenFooterWithItsBlankLinesAndPrompt) {
   EXPECT_EQ(device.titles.front(), texts.title);
   const std::string line2 = "Korvadel Creations" + std::string(38, ' ') + "info@korvadel.test";
   EXPECT_THAT(device.Rows(),
-              ElementsAre(texts.bannerLine1, "", line2, "", texts.bannerLine3, "",
-                          texts.footerRule, "Korvadel Creations", "info@korvadel.test",
-                          texts.rightsLine, "", "", "", "Press [Enter] to Exit....bye"));
+              ElementsAre(texts.bannerLine1, "", line2, "", texts.bannerLine3, "", texts.footerRule,
+                          "Korvadel Creations", "info@korvadel.test", texts.rightsLine, "", "", "",
+                          "Press [Enter] to Exit....bye"));
   EXPECT_EQ(line2.size(), 74u);
 }
 
@@ -56,9 +56,8 @@ TEST(FrameTest, FooterClosesOnlyAfterEnter) {
   ScriptedDevice device;
   device.Type("typed");
   Console console(device, "/bin/p");
-  const int exitCode = console.Run([](Console& c) {
-    ShowFooter(c, ReckonFrameTexts(), "Press Close Button [X] to Exit ...");
-  });
+  const int exitCode = console.Run(
+      [](Console& c) { ShowFooter(c, ReckonFrameTexts(), "Press Close Button [X] to Exit ..."); });
   EXPECT_EQ(exitCode, 255);  // the script ran out: the window was closed
   EXPECT_EQ(device.Rows().back(), "Press Close Button [X] to Exit ...typed");
 }

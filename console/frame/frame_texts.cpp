@@ -26,9 +26,14 @@ const std::string kEnterPrompt = "Press [ENTER] to Exit ...";
 }  // namespace
 
 const FrameTexts& ReckonFrameTexts() {
-  static const FrameTexts texts{
-      "Calculator v1.0 - Korvadel Creations", kPlainBannerLine1, "Calculator v1.0", kColonRule,
-      kUnderscoreRule, kRightsLine, 1, kEnterPrompt};
+  static const FrameTexts texts{"Calculator v1.0 - Korvadel Creations",
+                                kPlainBannerLine1,
+                                "Calculator v1.0",
+                                kColonRule,
+                                kUnderscoreRule,
+                                kRightsLine,
+                                1,
+                                kEnterPrompt};
   return texts;
 }
 
@@ -57,15 +62,15 @@ const FrameTexts& ThermoFrameTexts() {
 }
 
 const FrameTexts& OmendayFrameTexts() {
-  static const FrameTexts texts{std::string("Sinhala Softwares from Korvadel Creations") +
-                                    kRegistered,
-                                kPlainBannerLine1,
-                                kMakerLine,
-                                Repeat(":", 35) + "Sinhala Version" + Repeat(":", 24),
-                                kUnderscoreRule,
-                                kRightsLine,
-                                3,
-                                "Press [Enter] to Exit...."};
+  static const FrameTexts texts{
+      std::string("Sinhala Softwares from Korvadel Creations") + kRegistered,
+      kPlainBannerLine1,
+      kMakerLine,
+      Repeat(":", 35) + "Sinhala Version" + Repeat(":", 24),
+      kUnderscoreRule,
+      kRightsLine,
+      3,
+      "Press [Enter] to Exit...."};
   return texts;
 }
 

@@ -39,12 +39,8 @@ TEST(OptionsTest, AnythingElseIsAUsageErrorNamingTheOption) {
     std::string_view named;
   };
   const std::vector<Case> cases = {
-      {{"-h"}, "-h"},
-      {{"12"}, "12"},
-      {{"--stream", "--bogus"}, "--bogus"},
-      {{"--help", "x"}, "x"},
-      {{""}, "''"},
-      {{"--stream", "--window"}, "--window"},
+      {{"-h"}, "-h"},         {{"12"}, "12"}, {{"--stream", "--bogus"}, "--bogus"},
+      {{"--help", "x"}, "x"}, {{""}, "''"},   {{"--stream", "--window"}, "--window"},
   };
   for (const Case& c : cases) {
     const Options options = ParseOptions(c.arguments);

@@ -20,8 +20,9 @@ class Real {
   Real(std::int32_t value);  // exact: every 32-bit integer fits the significand
 
   // The value closest to (negative ? -1 : 1) * magnitude * 2^exponent2, where `inexact` says the
-  // true magnitude lies strictly between `magnitude` and `magnitude + 1` (a sticky bit). Ties go
-  // to the even significand. Empty when the rounded magnitude is beyond the largest real.
+  // true magnitude lies strictly between `magnitude` and `magnitude + 1` (a sticky bit; it can
+  // only decide when `magnitude` has bits below the 40 kept). Ties go to the even significand.
+  // The range is checked after rounding: empty beyond the largest real, 0 below the smallest.
   static std::optional<Real> Rounded(bool negative, unsigned __int128 magnitude, int exponent2,
                                      bool inexact = false);
 

@@ -14,10 +14,11 @@ TEST(Cp1252Test, MapsBothWays) {
     char32_t unicode;
     std::uint8_t code;
   };
-  const Case cases[] = {{'A', 'A'},      {0xAE, 0xAE},   {0xB1, 0xB1},   {0xFF, 0xFF},
-                        {0x20AC, 0x80},  {0x201E, 0x84}, {0x2122, 0x99}, {0x0178, 0x9F}};
+  const Case cases[] = {{'A', 'A'},     {0xAE, 0xAE},   {0xB1, 0xB1},   {0xFF, 0xFF},
+                        {0x20AC, 0x80}, {0x201E, 0x84}, {0x2122, 0x99}, {0x0178, 0x9F}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Cp1252FromUnicode(c.unicode), c.code) << std::hex << static_cast<std::uint32_t>(c.unicode);
+    EXPECT_EQ(Cp1252FromUnicode(c.unicode), c.code)
+        << std::hex << static_cast<std::uint32_t>(c.unicode);
     EXPECT_EQ(UnicodeFromCp1252(c.code), c.unicode) << std::hex << int(c.code);
   }
 }
@@ -53,13 +54,13 @@ TEST(Utf8DecoderTest, DecodesWellFormedAndDropsTheRest) {
       {"\xC2\xAE", {0xAE}},
       {"\xE2\x82\xAC", {0x20AC}},
       {"\xF0\x9F\x98\x80", {0x1F600}},
-      {"\x80x", {'x'}},                  // stray continuation
-      {"\xC2x", {'x'}},                  // sequence cut short
-      {"\xE2\x82\xC2\xB1", {0xB1}},      // cut short by a new lead byte
-      {"\xC0\xAF", {}},                  // overlong
-      {"\xE0\x80\xAF", {}},              // overlong
-      {"\xED\xA0\x80", {}},              // surrogate
-      {"\xF4\x90\x80\x80", {}},          // above U+10FFFF
+      {"\x80x", {'x'}},              // stray continuation
+      {"\xC2x", {'x'}},              // sequence cut short
+      {"\xE2\x82\xC2\xB1", {0xB1}},  // cut short by a new lead byte
+      {"\xC0\xAF", {}},              // overlong
+      {"\xE0\x80\xAF", {}},          // overlong
+      {"\xED\xA0\x80", {}},          // surrogate
+      {"\xF4\x90\x80\x80", {}},      // above U+10FFFF
       {"\xFF\xFEz", {'z'}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.characters) << c.bytes;

@@ -6,8 +6,8 @@ std::optional<char32_t> Utf8Decoder::Feed(std::uint8_t byte) {
   if (remaining_ > 0 && (byte & 0xC0) == 0x80) {
     partial_ = (partial_ << 6) | (byte & 0x3F);
     if (--remaining_ > 0) return std::nullopt;
-    const bool wellFormed = partial_ >= minimum_ && partial_ <= 0x10FFFF &&
-                            !(partial_ >= 0xD800 && partial_ <= 0xDFFF);
+    const bool wellFormed =
+        partial_ >= minimum_ && partial_ <= 0x10FFFF && !(partial_ >= 0xD800 && partial_ <= 0xDFFF);
     if (wellFormed) return partial_;
     return std::nullopt;
   }

@@ -14,7 +14,7 @@ class Utf8Decoder {
 
  private:
   char32_t partial_ = 0;
-  int remaining_ = 0;  // continuation bytes still expected
+  int remaining_ = 0;     // continuation bytes still expected
   char32_t minimum_ = 0;  // below it the sequence was overlong
 };
 

@@ -26,12 +26,12 @@ TEST(StreamKeyDecoderTest, TurnsBytesIntoKeys) {
   };
   const std::vector<Case> cases = {
       {"12\n", "12\r"},
-      {"12\r\n3\r", "12\r3\r"},     // CR LF is one Enter
-      {"\r\r\n\n", "\r\r\r"},       // CR, CR LF, LF
-      {"\n\r", "\r\r"},             // LF CR is two
+      {"12\r\n3\r", "12\r3\r"},  // CR LF is one Enter
+      {"\r\r\n\n", "\r\r\r"},    // CR, CR LF, LF
+      {"\n\r", "\r\r"},          // LF CR is two
       {"a\x08\x7F", "a\b\b"},
       {"\x03", "\x03"},
-      {"\x1a\t", "\x1a\t"},         // passed on for the line editor to ignore
+      {"\x1a\t", "\x1a\t"},  // passed on for the line editor to ignore
       {"\xC2\xAE\xC2\xB1", "\xAE\xB1"},
       {"\xE2\x82\xAC", "\x80"},
       {"\xE4\xB8\xAD\xC2\x85x", "x"},  // no Windows-1252 code: dropped
