@@ -50,7 +50,9 @@ TEST_F(ConsoleTest, TypedLineIsEchoedAndEndsItsRow) {
 }
 
 TEST_F(ConsoleTest, ControlKeysAreIgnoredAndTheLineKeepsAtMost126Keys) {
-  device.Type("a\x1a\t\x1b" + std::string(130, 'b') + "\r");
+  std::string keys = "a\x1a\t\x1b";  // Ctrl+Z, Tab, Escape
+  keys.append(130, 'b').push_back('\r');
+  device.Type(keys);
   std::string text;
   Run([&](Console& c) { text = c.ReadText(255); });
   EXPECT_EQ(text, "a" + std::string(125, 'b'));
