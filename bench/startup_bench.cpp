@@ -2,8 +2,9 @@
 // that both see the same machine, and reports the median ratio and the program's peak memory.
 //   startup_bench RUNS PROGRAM INPUT_FILE OUTPUT_FILE
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,7 @@ extern char** environ;
 
 namespace {
 
-struct Sample {
-  double seconds;
-  long maxRssKiB;
-};
-
-Sample RunOnce(std::vector<std::string> command, const char* inputPath) {
+double RunOnce(std::vector<std::string> command, const char* inputPath) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath, O_RDONLY, 0);
@@ -39,11 +36,46 @@ Sample RunOnce(std::vector<std::string> command, const char* inputPath) {
     std::exit(1);
   }
   int status;
-  rusage usage;
-  wait4(pid, &status, 0, &usage);
+  waitpid(pid, &status, 0);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   posix_spawn_file_actions_destroy(&actions);
-  return {elapsed.count(), usage.ru_maxrss};
+  return elapsed.count();
+}
+
+long PeakKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+// The peak resident memory of the program's own image, read as it exits. The rusage of a child
+// would count the memory of this process too, which it shares until its exec.
+long PeakMemoryKiB(const std::string& program, const char* inputPath) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int input = open(inputPath, O_RDONLY);
+    const int output = open("/dev/null", O_WRONLY);
+    dup2(input, STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    raise(SIGSTOP);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status;
+  waitpid(pid, &status, 0);
+  ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_TRACEEXEC);
+  ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  long peak = -1;
+  while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) peak = PeakKiB(pid);
+    const int stopSignal = WSTOPSIG(status);
+    const bool passOn = stopSignal != SIGTRAP && stopSignal != SIGSTOP;
+    ptrace(PTRACE_CONT, pid, nullptr, passOn ? stopSignal : 0);
+  }
+  return peak;
 }
 
 double Median(std::vector<double> values) {
@@ -64,18 +96,14 @@ int main(int argc, char** argv) {
   const std::string output = argv[4];
 
   std::vector<double> programTimes, catTimes, ratios;
-  long programPeak = 0, catPeak = 0;
   for (int i = 0; i < runs; ++i) {
-    const Sample p = RunOnce({program}, input);
-    const Sample c = RunOnce({"/bin/cat", output}, "/dev/null");
-    programTimes.push_back(p.seconds);
-    catTimes.push_back(c.seconds);
-    ratios.push_back(p.seconds / c.seconds);
-    programPeak = std::max(programPeak, p.maxRssKiB);
-    catPeak = std::max(catPeak, c.maxRssKiB);
+    programTimes.push_back(RunOnce({program}, input));
+    catTimes.push_back(RunOnce({"/bin/cat", output}, "/dev/null"));
+    ratios.push_back(programTimes.back() / catTimes.back());
   }
-  std::printf("%-28s median %7.1f us   cat %7.1f us   ratio %.2f   peak %.2f MiB (cat %.2f MiB)\n",
+  const long programPeak = PeakMemoryKiB(program, input);
+  std::printf("%-8s median %7.1f us   cat %7.1f us   median ratio %.2f   peak memory %.2f MiB\n",
               program.substr(program.find_last_of('/') + 1).c_str(), Median(programTimes) * 1e6,
-              Median(catTimes) * 1e6, Median(ratios), programPeak / 1024.0, catPeak / 1024.0);
+              Median(catTimes) * 1e6, Median(ratios), programPeak / 1024.0);
   return 0;
 }
