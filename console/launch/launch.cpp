@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "options.h"
-#include "stream_device.h"
+#include "device_openers.h"
 
 namespace korvadel {
 
@@ -58,6 +58,19 @@ DeviceChoice Resolve(DeviceChoice choice) {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return DeviceChoice::kTerminal;
   return DeviceChoice::kStream;
 }
+
+OpenedDevice Open(DeviceChoice choice, const ProgramInfo& program) {
+  switch (choice) {
+    case DeviceChoice::kWindow:
+      return OpenWindowDevice(program);
+    case DeviceChoice::kTerminal:
+      return OpenTerminalDevice(program);
+    case DeviceChoice::kAutomatic:
+    case DeviceChoice::kStream:
+      break;
+  }
+  return OpenStreamDevice();
+}
 }  // namespace
 
 int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogue dialogue) {
@@ -78,15 +91,15 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
       break;
   }
 
-  const DeviceChoice device = Resolve(options.device);
-  if (device == DeviceChoice::kWindow || options.device == DeviceChoice::kTerminal) {
-    const char* kind = device == DeviceChoice::kWindow ? "window" : "terminal";
-    Print(STDERR_FILENO, name + ": this build has no " + kind + " device\n");
+  OpenedDevice opened = Open(Resolve(options.device), program);
+  if (!opened.device && options.device == DeviceChoice::kAutomatic) {
+    opened = OpenStreamDevice();  // a terminal the terminal device cannot drive still has lines
+  }
+  if (!opened.device) {
+    Print(STDERR_FILENO, name + ": " + opened.whyNot + "\n");
     return kNoDeviceExitCode;
   }
-  // Until there is a terminal device, a terminal is served as a stream of lines.
-  StreamDevice stream(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
-  Console console(stream, ProgramPath(argc > 0 ? argv[0] : nullptr));
+  Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));
   return console.Run(dialogue);
 }
 
