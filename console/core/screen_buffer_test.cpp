@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "put_text.h"
+
 namespace korvadel {
 namespace {
-
-void PutText(ScreenBuffer& screen, const std::string& text) {
-  for (const char c : text) screen.Put(static_cast<std::uint8_t>(c));
-}
 
 TEST(ScreenBufferTest, WrapsAfterTheLastColumn) {
   ScreenBuffer screen;

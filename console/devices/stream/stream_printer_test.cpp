@@ -4,12 +4,10 @@
 
 #include <string>
 
+#include "put_text.h"
+
 namespace korvadel {
 namespace {
-
-void PutText(ScreenBuffer& screen, const std::string& text) {
-  for (const char c : text) screen.Put(static_cast<std::uint8_t>(c));
-}
 
 TEST(StreamPrinterTest, WritesRowsAsTheCursorLeavesThem) {
   ScreenBuffer screen;
