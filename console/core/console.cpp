@@ -95,7 +95,7 @@ void Console::WriteFixed(Real value, int width, int decimals) {
   WriteText(FormatFixed(value, width, decimals));
 }
 
-void Console::CloseConsole() { End(0); }
+void Console::CloseConsole(int exitCode) { End(exitCode); }
 
 void Console::RunError(int number, CodeLocation where) { RaiseRunError(number, where); }
 

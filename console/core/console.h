@@ -46,7 +46,8 @@ class Console {
   void WriteInt(std::int32_t value, int width);
   void WriteFixed(Real value, int width, int decimals);
 
-  [[noreturn]] void CloseConsole();
+  // Closes the window and ends the program with `exitCode`.
+  [[noreturn]] void CloseConsole(int exitCode = 0);
   [[noreturn]] void RunError(int number, CodeLocation where);
 
   const std::string& Title() const { return title_; }

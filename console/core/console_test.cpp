@@ -29,6 +29,11 @@ TEST_F(ConsoleTest, EndsWithZeroAtCloseConsoleAndClosesTheDevice) {
   EXPECT_TRUE(device.closed);
 }
 
+TEST_F(ConsoleTest, CloseConsoleEndsWithTheExitCodeItIsGiven) {
+  EXPECT_EQ(Run([](Console& c) { c.CloseConsole(1); }), 1);
+  EXPECT_TRUE(device.closed);
+}
+
 TEST_F(ConsoleTest, CaptionIsTheProgramPathUntilATitleIsSet) {
   Run([](Console& c) {
     c.WriteText("x");

@@ -23,7 +23,8 @@ void ShowBanner(Console& console, const FrameTexts& texts) {
   console.WriteBlankLine();
 }
 
-void ShowFooter(Console& console, const FrameTexts& texts, std::string_view exitPrompt) {
+void ShowFooter(Console& console, const FrameTexts& texts, std::string_view exitPrompt,
+                int exitCode) {
   console.WriteText(texts.footerRule);
   console.EndLine();
   console.WriteText(kMakerLine);
@@ -35,7 +36,7 @@ void ShowFooter(Console& console, const FrameTexts& texts, std::string_view exit
   for (int i = 0; i < texts.footerBlankLines; ++i) console.WriteBlankLine();
   console.WriteText(exitPrompt);
   console.SkipLine();
-  console.CloseConsole();
+  console.CloseConsole(exitCode);
 }
 
 }  // namespace korvadel

@@ -62,5 +62,18 @@ TEST(FrameTest, FooterClosesOnlyAfterEnter) {
   EXPECT_EQ(device.Rows().back(), "Press Close Button [X] to Exit ...typed");
 }
 
+TEST(FrameTest, FooterEndsWithTheExitCodeItIsGivenOnlyAfterEnter) {
+  for (const bool enter : {true, false}) {
+    ScriptedDevice device;
+    if (enter) device.Type("\r");
+    Console console(device, "/bin/p");
+    const FrameTexts& texts = ClocksetFrameTexts();
+    const int exitCode =
+        console.Run([&](Console& c) { ShowFooter(c, texts, texts.exitPrompt, 1); });
+    EXPECT_EQ(exitCode, enter ? 1 : 255);
+    EXPECT_EQ(device.Rows().back(), texts.exitPrompt);
+  }
+}
+
 }  // namespace
 }  // namespace korvadel

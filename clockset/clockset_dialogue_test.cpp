@@ -1,0 +1,211 @@
+#include "clockset_dialogue.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fake_clock.h"
+#include "scripted_device.h"
+
+namespace korvadel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
+
+const std::string kQuestion = "Do you want to Set Date/Time (Y/N) ? ";
+const std::string kColonRule(75, ':');
+const std::string kAsteriskRule(71, '*');
+const std::string kSet = "Date and Time was Set.";
+const std::string kNotSet = "Date and Time was not Set.";
+
+const std::string kFooterRule(74, '_');
+
+class ClocksetDialogueTest : public ::testing::Test {
+ protected:
+  // Types each line of `lines` with its Enter, then runs the dialogue to its end.
+  int Run(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) device.Type(line + "\r");
+    Console console(device, "/bin/clockset");
+    return console.Run([&](Console& c) { RunClockset(c, clock); });
+  }
+
+  // The rows from the one that starts with `first` up to the footer's rule, without it.
+  std::vector<std::string> RowsFrom(const std::string& first) const {
+    const std::vector<std::string> rows = device.Rows();
+    auto begin = rows.begin();
+    while (begin != rows.end() && begin->rfind(first, 0) != 0) ++begin;
+    auto end = begin;
+    while (end != rows.end() && *end != kFooterRule) ++end;
+    return {begin, end};
+  }
+
+  // Runs the set path with six answers; the row after the last rule, and the one after it.
+  std::vector<std::string> SetRows(int* exitCode, const std::vector<std::string>& answers) {
+    std::vector<std::string> lines = {"y"};
+    lines.insert(lines.end(), answers.begin(), answers.end());
+    lines.push_back("");
+    *exitCode = Run(lines);
+    const std::vector<std::string> rows = RowsFrom("          Date    : ");
+    return {rows.begin() + 2, rows.end()};
+  }
+
+  ScriptedDevice device;
+  FakeClock clock;
+};
+
+TEST_F(ClocksetDialogueTest, ShowsTheClockThenRefusesAnyAnswerButYOry) {
+  EXPECT_EQ(Run({"n", ""}), 0);
+  // A blank line shows as an empty row: the scripted device leaves out trailing spaces.
+  EXPECT_THAT(RowsFrom("Current Time"),
+              ElementsAre("Current Time :     07:05:09 h", "Current Date :     2009/3/7", "",
+                          kColonRule, "", kQuestion + "n", "", "No suggetions.", ""));
+  EXPECT_THAT(clock.calls, IsEmpty());
+}
+
+TEST_F(ClocksetDialogueTest, TimeFieldsHaveTwoDigitsAndTheDateNoLeadingZeros) {
+  struct Case {
+    ClockTime time;
+    ClockDate date;
+    std::string timeLine, dateLine;
+  };
+  const Case cases[] = {
+      {{23, 0, 0, 99}, {2026, 12, 31, 4}, "23:00:00 h", "2026/12/31"},
+      {{0, 10, 59, 0}, {1980, 1, 1, 2}, "00:10:59 h", "1980/1/1"},
+      {{100, 65535, 7, 0}, {65535, 0, 255, 0}, "100:65535:07 h", "65535/0/255"},
+  };
+  for (const Case& c : cases) {
+    device = ScriptedDevice();
+    clock.time = c.time;
+    clock.date = c.date;
+    Run({"N", ""});
+    const std::vector<std::string> rows = RowsFrom("Current Time");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "Current Time :     " + c.timeLine);
+    EXPECT_EQ(rows[1], "Current Date :     " + c.dateLine);
+  }
+}
+
+TEST_F(ClocksetDialogueTest, OnlyYAndySetTheClock) {
+  for (const std::string answer : {"Y", "y", "Y ", " y", "Yes", "yes", "N", "n", ""}) {
+    device = ScriptedDevice();
+    clock.calls.clear();
+    Run({answer, "12", "30", "0", "2009", "8", "5", ""});
+    const bool sets = answer == "Y" || answer == "y";
+    EXPECT_EQ(clock.calls.size(), sets ? 2u : 0u) << '"' << answer << '"';
+    EXPECT_EQ(RowsFrom("No suggetions.").empty(), sets) << '"' << answer << '"';
+  }
+}
+
+TEST_F(ClocksetDialogueTest, SetPathSetsTheTypedWordsTimeFirst) {
+  // 268 is hour 12 to the system, 65536 is 0, $3B is 59, 259 is month 3 and -255 is day 1.
+  EXPECT_EQ(Run({"y", "268 30", "65536", "$3B", "2009", "259", "-255", ""}), 0);
+  EXPECT_THAT(clock.calls, ElementsAre("SetClockTime 268 0 59 0", "SetClockDate 2009 259 65281"));
+  EXPECT_THAT(RowsFrom(kQuestion),
+              ElementsAre(kQuestion + "y", "", "", kAsteriskRule, " New Time  (Clock 24h)",
+                          "          Hours   : 268 30", "          Minutes : 65536",
+                          "          Seconds : $3B", "", kAsteriskRule, " New Date",
+                          "          Year    : 2009", "          Month   : 259",
+                          "          Date    : -255", kAsteriskRule, kSet, ""));
+}
+
+TEST_F(ClocksetDialogueTest, SetsNothingUnlessAllSixMakeARealTimeAndDate) {
+  struct Case {
+    std::vector<std::string> answers;
+    std::string whyNot;  // empty when the clock is set
+  };
+  const std::vector<Case> cases = {
+      {{"24", "0", "0", "2009", "8", "5"}, "Hours must be 0 to 23, not 24."},
+      {{"23", "60", "0", "2009", "8", "5"}, "Minutes must be 0 to 59, not 60."},
+      {{"23", "59", "60", "2009", "8", "5"}, "Seconds must be 0 to 59, not 60."},
+      {{"23", "59", "59", "2009", "12", "31"}, ""},
+      {{"-1", "0", "0", "2009", "8", "5"}, "Hours must be 0 to 23, not 255."},
+      {{"255", "0", "0", "2009", "8", "5"}, "Hours must be 0 to 23, not 255."},
+      {{"268", "0", "0", "2009", "8", "5"}, ""},
+      {{"0", "0", "0", "-1", "8", "5"}, "Year must be 1980 to 2099, not 65535."},
+      {{"0", "0", "0", "1979", "12", "31"}, "Year must be 1980 to 2099, not 1979."},
+      {{"0", "0", "0", "1980", "1", "1"}, ""},
+      {{"0", "0", "0", "2099", "12", "31"}, ""},
+      {{"0", "0", "0", "2100", "1", "1"}, "Year must be 1980 to 2099, not 2100."},
+      {{"0", "0", "0", "2009", "13", "1"}, "Month must be 1 to 12, not 13."},
+      {{"0", "0", "0", "2009", "0", "1"}, "Month must be 1 to 12, not 0."},
+      {{"0", "0", "0", "2009", "1", "0"}, "Date must be 1 to 31, not 0."},
+      {{"0", "0", "0", "2009", "4", "31"}, "Date must be 1 to 30, not 31."},
+      {{"0", "0", "0", "2024", "2", "29"}, ""},
+      {{"0", "0", "0", "2023", "2", "29"}, "Date must be 1 to 28, not 29."},
+      {{"0", "0", "0", "2000", "2", "29"}, ""},
+  };
+  for (const Case& c : cases) {
+    device = ScriptedDevice();
+    clock.calls.clear();
+    int exitCode = -1;
+    const std::vector<std::string> rows = SetRows(&exitCode, c.answers);
+    const std::string input = testing::PrintToString(c.answers);
+    if (c.whyNot.empty()) {
+      EXPECT_THAT(rows, ElementsAre(kSet, "")) << input;
+      EXPECT_EQ(clock.calls.size(), 2u) << input;
+      EXPECT_EQ(exitCode, 0) << input;
+    } else {
+      EXPECT_THAT(rows, ElementsAre(kNotSet, c.whyNot, "")) << input;
+      EXPECT_THAT(clock.calls, IsEmpty()) << input;
+      EXPECT_EQ(exitCode, 1) << input;
+    }
+  }
+}
+
+TEST_F(ClocksetDialogueTest, SaysWhyWhenTheSystemRefuses) {
+  struct Case {
+    ClockSetResult time, date;
+    std::string whyNot;
+    std::size_t calls;
+  };
+  const Case cases[] = {
+      {ClockSetResult::kNoRight, ClockSetResult::kSet, "You have no right to set the system clock.",
+       1},
+      {ClockSetResult::kInvalidValue, ClockSetResult::kSet, "The system did not take the new time.",
+       1},
+      {ClockSetResult::kSet, ClockSetResult::kInvalidValue,
+       "The system took the new time but not the new date.", 2},
+      {ClockSetResult::kSet, ClockSetResult::kNoRight,
+       "The system took the new time but not the new date.", 2},
+  };
+  for (const Case& c : cases) {
+    device = ScriptedDevice();
+    clock.calls.clear();
+    clock.timeResult = c.time;
+    clock.dateResult = c.date;
+    int exitCode = -1;
+    EXPECT_THAT(SetRows(&exitCode, {"12", "30", "0", "2009", "8", "5"}),
+                ElementsAre(kNotSet, c.whyNot, ""));
+    EXPECT_EQ(clock.calls.size(), c.calls);
+    EXPECT_EQ(exitCode, 1);
+  }
+}
+
+TEST_F(ClocksetDialogueTest, ANumberThatCannotBeReadEndsWith106BeforeAnythingIsSet) {
+  const std::vector<std::string> good = {"12", "30", "0", "2009", "8", "5"};
+  std::vector<std::string> messages;
+  for (std::size_t bad = 0; bad < good.size(); ++bad) {
+    device = ScriptedDevice();
+    std::vector<std::string> lines = {"y"};
+    for (std::size_t i = 0; i < good.size(); ++i) lines.push_back(i == bad ? "12x" : good[i]);
+    EXPECT_EQ(Run(lines), 106) << bad;
+    ASSERT_EQ(device.messages.size(), 1u);
+    EXPECT_THAT(device.messages[0],
+                MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."));
+    messages.push_back(device.messages[0]);
+    EXPECT_THAT(device.Rows().back(), EndsWith(" : 12x")) << bad;
+  }
+  EXPECT_THAT(clock.calls, IsEmpty());
+  std::sort(messages.begin(), messages.end());
+  EXPECT_EQ(std::unique(messages.begin(), messages.end()), messages.end())
+      << "each prompt names its own statement";
+}
+
+}  // namespace
+}  // namespace korvadel

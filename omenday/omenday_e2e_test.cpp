@@ -1,0 +1,80 @@
+// The built program through the stream device, with the clock it reads stopped by faketime.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame_rows.h"
+#include "local_time_run.h"
+
+namespace korvadel {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string kEqualsRule(63, '=');
+
+std::string GuideRows(const std::string& dateLine, const std::string& maru, const std::string& suba,
+                      const std::string& raahu) {
+  return "\n" + dateLine + "\n" + std::string(38, '-') + "\n \n" + kEqualsRule +
+         "\nMaru Sitina Dishaava :      " + maru + "\nSuba Dishaava        :      " + suba +
+         "\nRaahu Kaalaya        :      " + raahu + "\n" + kEqualsRule + "\n \n";
+}
+
+ProgramResult OmendayOn(const std::string& localTime) {
+  return RunAtLocalTime(OMENDAY_PATH, localTime, "\n");
+}
+
+TEST(OmendayTest, PrintsTodaysGuideOnTheWholeScreen) {
+  const ProgramResult result = OmendayOn("2009-08-05 23:59:58");
+  std::vector<std::string> rows = BannerRows(
+      "||||||||||||||||||||||||||||| KRV CREATIONS ||||||||||||||||||||||||||||||",
+      "Korvadel Creations", std::string(35, ':') + "Sinhala Version" + std::string(24, ':'));
+  for (const std::string& row :
+       {std::string("Ada dinaya Badada, 2009/8/5"), std::string(38, '-'), std::string(" "),
+        kEqualsRule, std::string("Maru Sitina Dishaava :      Niritha (South West)"),
+        std::string("Suba Dishaava        :      Uthura (North)"),
+        std::string("Raahu Kaalaya        :      12.00 - 1.30 (Valid to AM and PM)"), kEqualsRule,
+        std::string(" ")}) {
+    rows.push_back(row);
+  }
+  const auto footer = FooterRows(std::string(74, '_'), 3, "Press [Enter] to Exit....");
+  rows.insert(rows.end(), footer.begin(), footer.end());
+  EXPECT_EQ(Rows(result.out), rows);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(OmendayTest, EachWeekdayHasItsNameAndItsRow) {
+  struct Case {
+    std::string localTime, dateLine, maru, suba, raahu;
+  };
+  const Case cases[] = {
+      {"2009-08-02 00:00:00", "Ada dinaya Irida, 2009/8/2", "Uthura (North)", "Dakuna (South)",
+       "4.30 - 6.00 (Valid to AM and PM)"},
+      {"2009-08-03 12:00:00", "Ada dinaya Sanduda, 2009/8/3", "Vayamba (North East)",
+       "Uthura (North)", "7.30 - 9.00 (Valid to AM and PM)"},
+      {"2009-08-04 12:00:00", "Ada dinaya Angaharuvada, 2009/8/4", "Basnahira (West)",
+       "Nagenahira (East)", "3.00 - 4.30 (Valid to AM and PM)"},
+      {"2009-08-05 12:00:00", "Ada dinaya Badada, 2009/8/5", "Niritha (South West)",
+       "Uthura (North)", "12.00 - 1.30 (Valid to AM and PM)"},
+      {"2009-08-06 12:00:00", "Ada dinaya Brahaspathinda, 2009/8/6", "Dakuna (South)",
+       "Uthura (North)", "1.30 - 3.00 (Valid to AM and PM)"},
+      {"2009-08-07 12:00:00", "Ada dinaya Sikurada, 2009/8/7", "Ginikona (South East)",
+       "Negenahira (East)", "10.30 - 12.00 (Valid to AM and PM)"},
+      {"2009-08-08 23:59:59", "Ada dinaya Senasurada, 2009/8/8", "Nagenahira (East)",
+       "Dakuna (South)", "9.00 - 10.30 (Valid to AM and PM)"},
+      {"2026-12-31 12:00:00", "Ada dinaya Brahaspathinda, 2026/12/31", "Dakuna (South)",
+       "Uthura (North)", "1.30 - 3.00 (Valid to AM and PM)"},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult result = OmendayOn(c.localTime);
+    EXPECT_THAT(result.out, HasSubstr(GuideRows(c.dateLine, c.maru, c.suba, c.raahu)))
+        << c.localTime;
+    EXPECT_EQ(result.exitCode, 0) << c.localTime;
+  }
+}
+
+}  // namespace
+}  // namespace korvadel
