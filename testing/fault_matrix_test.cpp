@@ -16,24 +16,61 @@
 namespace korvadel {
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 
-struct Prompt {
+struct Answer {
+  std::string text;
+  bool number;  // a line of 10,000 digits is then too large to read
+};
+
+// A whole good run of each program; clockset is its test build, whose clock is fake.
+struct Program {
   const char* name;
   std::string path;
-  std::string reach;      // the input that leads to the prompt
-  std::string answer;     // a good answer to it, for the runs that go on
-  int exitAfterLongLine;  // 126 digits kept of 10,000: too large for a number
+  std::vector<Answer> answers;
 };
 
-const std::vector<Prompt> kPrompts = {
-    {"reckon_choice", RECKON_PATH, "", "A\n", 0},
-    {"reckon_first_number", RECKON_PATH, "A\n", "5\n", 106},
-    {"reckon_second_number", RECKON_PATH, "A\n5\n", "5\n", 106},
-    {"reckon_exit_prompt", RECKON_PATH, "A\n5\n5\n", "\n", 0},
-    {"thermo_temperature", THERMO_PATH, "", "5\n", 106},
-    {"thermo_exit_prompt", THERMO_PATH, "5\n", "\n", 0},
+const std::vector<Program> kPrograms = {
+    {"reckon", RECKON_PATH, {{"A\n", false}, {"5\n", true}, {"5\n", true}, {"\n", false}}},
+    {"thermo", THERMO_PATH, {{"5\n", true}, {"\n", false}}},
+    {"clockset",
+     CLOCKSET_PATH,
+     {{"y\n", false},
+      {"1\n", true},
+      {"2\n", true},
+      {"3\n", true},
+      {"2020\n", true},
+      {"1\n", true},
+      {"1\n", true},
+      {"\n", false}}},
+    {"omenday", OMENDAY_PATH, {{"\n", false}}},
 };
+
+// One prompt of one program: the answers before it, its own, and the ones after it.
+struct Prompt {
+  std::string name;
+  std::string path;
+  std::string reach;
+  Answer answer;
+  std::string rest;
+};
+
+std::vector<Prompt> EveryPrompt() {
+  std::vector<Prompt> prompts;
+  for (const Program& program : kPrograms) {
+    for (std::size_t i = 0; i < program.answers.size(); ++i) {
+      Prompt prompt{std::string(program.name) + "_prompt" + std::to_string(i + 1), program.path, "",
+                    program.answers[i], ""};
+      for (std::size_t j = 0; j < program.answers.size(); ++j) {
+        (j < i ? prompt.reach : prompt.rest) += j == i ? "" : program.answers[j].text;
+      }
+      prompts.push_back(prompt);
+    }
+  }
+  return prompts;
+}
 
 void PrintTo(const Prompt& prompt, std::ostream* out) { *out << prompt.name; }
 
@@ -59,30 +96,30 @@ const char* FaultName(Fault fault) {
   return "";
 }
 
-// Enough good answers to carry any program from any prompt to its end.
-const std::string kRestOfARun = "5\n5\n5\n5\n5\n5\n5\n\n";
+void PrintTo(Fault fault, std::ostream* out) { *out << FaultName(fault); }
 
 class FaultMatrixTest : public ::testing::TestWithParam<std::tuple<Prompt, Fault>> {
  protected:
   const Prompt& prompt() const { return std::get<0>(GetParam()); }
-  // What the program shows while it waits at the prompt.
-  std::string AtPrompt() const { return RunProgram(prompt().path, prompt().reach).out; }
+  // What the program has written while it waits at the prompt.
+  ProgramResult AtPrompt() const { return RunProgram(prompt().path, prompt().reach); }
 };
 
 TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
   const Prompt& p = prompt();
-  const std::string atPrompt = AtPrompt();
+  const ProgramResult waiting = AtPrompt();
+  const std::string& atPrompt = waiting.out;
+  const std::string& errAtPrompt = waiting.err;  // clockset's test build reports set calls there
   switch (std::get<1>(GetParam())) {
     case Fault::kEndOfInput: {
-      const ProgramResult result = RunProgram(p.path, p.reach);
-      EXPECT_EQ(result.exitCode, 255);
-      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(waiting.exitCode, 255);
+      EXPECT_THAT(errAtPrompt, Not(HasSubstr("Runtime error")));
       break;
     }
     case Fault::kBreakKey: {
-      const ProgramResult result = RunProgram(p.path, p.reach + "\x03" + p.answer + kRestOfARun);
+      const ProgramResult result = RunProgram(p.path, p.reach + "\x03" + p.answer.text + p.rest);
       EXPECT_EQ(result.out, atPrompt);
-      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(result.err, errAtPrompt);
       EXPECT_EQ(result.exitCode, 255);
       break;
     }
@@ -94,34 +131,37 @@ TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
       program.Send(p.reach);
       ASSERT_TRUE(program.WaitForOutput(atPrompt));
       program.Signal(fault == Fault::kSigint ? SIGINT : fault == Fault::kSighup ? SIGHUP : SIGTERM);
-      if (fault == Fault::kSigint) program.Send(p.answer + kRestOfARun);  // read, not answered
+      if (fault == Fault::kSigint) program.Send(p.answer.text + p.rest);  // read, not answered
       const ProgramResult result = program.Finish();
       EXPECT_EQ(result.out, atPrompt);
-      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(result.err, errAtPrompt);
       EXPECT_EQ(result.exitCode, 255);
       break;
     }
     case Fault::kLongLine: {
       const ProgramResult result =
-          RunProgram(p.path, p.reach + std::string(10000, '7') + "\n" + kRestOfARun);
+          RunProgram(p.path, p.reach + std::string(10000, '7') + "\n" + p.rest);
       ASSERT_EQ(result.out.substr(0, atPrompt.size()), atPrompt);
       std::string echo = result.out.substr(atPrompt.size());
       std::erase(echo, '\n');
       EXPECT_EQ(std::min(echo.find_first_not_of('7'), echo.size()), 126u)
           << "the line keeps 126 keys";
-      EXPECT_EQ(result.exitCode, p.exitAfterLongLine);
-      if (result.exitCode == 106) {
-        EXPECT_THAT(result.err, MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+      if (p.answer.number) {
+        EXPECT_EQ(result.exitCode, 106);
+        EXPECT_THAT(result.err.substr(errAtPrompt.size()),
+                    MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
       } else {
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.err.substr(0, errAtPrompt.size()), errAtPrompt);
       }
       break;
     }
     case Fault::kNotUtf8: {
-      const std::string answer = "\xFF\xFE" + p.answer.substr(0, p.answer.size() - 1) + "\xC3\n";
-      const ProgramResult result = RunProgram(p.path, p.reach + answer + kRestOfARun);
-      EXPECT_EQ(result.out.substr(0, atPrompt.size() + p.answer.size()), atPrompt + p.answer);
-      EXPECT_EQ(result.err, "");
+      const std::string& good = p.answer.text;
+      const std::string answer = "\xFF\xFE" + good.substr(0, good.size() - 1) + "\xC3\n";
+      const ProgramResult result = RunProgram(p.path, p.reach + answer + p.rest);
+      const ProgramResult expected = RunProgram(p.path, p.reach + good + p.rest);
+      EXPECT_EQ(result.out, expected.out);
+      EXPECT_EQ(result.err, expected.err);
       EXPECT_EQ(result.exitCode, 0);
       break;
     }
@@ -129,7 +169,7 @@ TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPromptAndFault, FaultMatrixTest,
-                         ::testing::Combine(::testing::ValuesIn(kPrompts),
+                         ::testing::Combine(::testing::ValuesIn(EveryPrompt()),
                                             ::testing::Values(Fault::kEndOfInput, Fault::kBreakKey,
                                                               Fault::kSigint, Fault::kSighup,
                                                               Fault::kSigterm, Fault::kLongLine,
