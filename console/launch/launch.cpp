@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "options.h"
 #include "device_openers.h"
+#include "options.h"
 
 namespace korvadel {
 
@@ -42,7 +42,8 @@ std::string HelpText(const ProgramInfo& program) {
          "\n"
          "Exit codes: 0 ended at the exit prompt, 1 the device is not available, 2 usage error,\n"
          "106 a number that cannot be read, 200 division by zero, 205 floating-point overflow,\n"
-         "255 a break key (Ctrl+C) or the window closed (end of input for the stream).\n";
+         "255 a break key (Ctrl+C) or the window closed (end of input for the stream).\n" +
+         program.ownExitCodes;
 }
 
 // The caption until the program sets one: the program file's full path.

@@ -7,6 +7,7 @@ struct ProgramInfo {
   const char* name;
   const char* summary;
   const char* version;
+  const char* ownExitCodes = "";  // exit codes of the program's own, for --help
 };
 
 }  // namespace korvadel
