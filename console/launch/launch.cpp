@@ -1,6 +1,5 @@
 #include "launch.h"
 
-#include <limits.h>
 #include <unistd.h>
 
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "device_openers.h"
 #include "options.h"
+#include "program_file.h"
 
 namespace korvadel {
 
@@ -48,10 +48,9 @@ std::string HelpText(const ProgramInfo& program) {
 
 // The caption until the program sets one: the program file's full path.
 std::string ProgramPath(const char* argv0) {
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-  if (length > 0) return std::string(path, static_cast<std::size_t>(length));
-  return argv0 != nullptr ? argv0 : "";
+  std::string path = ProgramFile();
+  if (path.empty() && argv0 != nullptr) path = argv0;
+  return path;
 }
 
 DeviceChoice Resolve(DeviceChoice choice) {

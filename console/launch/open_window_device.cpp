@@ -1,9 +1,52 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
 #include "device_openers.h"
+#include "program_file.h"
+#include "window_plugin.h"
 
 namespace korvadel {
 
-OpenedDevice OpenWindowDevice(const ProgramInfo&) {
-  return {nullptr, "this build has no window device"};
+namespace {
+constexpr std::size_t kReasonSize = 256;
+
+std::string Parent(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+// Found from the running program's own file, so that the build tree and an installed tree work
+// alike: <prefix>/bin/<program> loads <prefix>/lib/korvadel/<plugin>.
+std::string PluginPath() { return Parent(Parent(ProgramFile())) + "/" + KRV_WINDOW_PLUGIN; }
+
+OpenedDevice NotOpened(std::string reason) { return {nullptr, std::move(reason)}; }
+}  // namespace
+
+OpenedDevice OpenWindowDevice(const ProgramInfo& program) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    return NotOpened("no display to open a window on (DISPLAY is not set)");
+  }
+  const std::string path = PluginPath();
+  if (access(path.c_str(), F_OK) != 0) {
+    return NotOpened("the window device is not installed (" + path + " is missing)");
+  }
+  // Loaded for the rest of the run; the symbols of its libraries stay its own.
+  void* plugin = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto open =
+      plugin != nullptr
+          ? reinterpret_cast<OpenWindowDeviceFunction>(dlsym(plugin, kOpenWindowDeviceSymbol))
+          : nullptr;
+  if (open == nullptr) {
+    return NotOpened("the window device cannot be loaded: " + std::string(dlerror()));
+  }
+  char reason[kReasonSize] = "";
+  ConsoleDevice* device = open(program.name, reason, sizeof reason);
+  if (device == nullptr) return NotOpened(reason);
+  return {std::unique_ptr<ConsoleDevice>(device), ""};
 }
 
 }  // namespace korvadel

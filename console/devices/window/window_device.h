@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "cell_font.h"
+#include "console_device.h"
+#include "console_window.h"
+#include "device_signals.h"
+
+namespace korvadel {
+
+// The console in a desktop window of its own, drawn with FLTK. FLTK's events are handled only
+// when the console asks for events, so keys, breaks and Close take effect while it waits for a
+// key and after each output. Nothing it does throws: it runs inside the plugin.
+class WindowDevice final : public ConsoleDevice {
+ public:
+  WindowDevice(const CellFont& font, const char* programName);
+  ~WindowDevice() override;
+  WindowDevice(const WindowDevice&) = delete;
+  WindowDevice& operator=(const WindowDevice&) = delete;
+
+  void ShowTitle(std::string_view title) noexcept override;
+  void ShowScreen(const ScreenView& view) noexcept override { window_.Show(view); }
+  DeviceEvent WaitForEvent() noexcept override;
+  std::optional<DeviceEvent> PollEvent() noexcept override;
+  void ShowMessageBox(std::string_view message) noexcept override;
+  void Close() noexcept override;
+
+ private:
+  static void OnSignal(int descriptor, void* device);
+  std::optional<DeviceEvent> TakeEvent();
+
+  std::string programName_;
+  DeviceSignals signals_;
+  std::deque<DeviceEvent> events_;
+  ConsoleWindow window_;
+};
+
+}  // namespace korvadel

@@ -1,0 +1,222 @@
+// The programs in real windows, under an X server of the test's own: found by their captions,
+// typed into with xdotool, closed with WM_DELETE_WINDOW, their cursor found on screen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "program_runner.h"
+#include "window_test_display.h"
+
+namespace korvadel {
+namespace {
+
+const std::string kReckonCaption = "Calculator v1.0 - Korvadel Creations";
+constexpr int kColumns = 80;
+constexpr int kRows = 25;
+
+struct Cell {
+  int row;
+  int column;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(display_.Ready()) << "Xvfb did not start";
+    setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS, 1);
+  }
+
+  // Runs the program in a window and gives the window, once it shows, with the keys.
+  WindowId Open(const std::string& path, const std::string& caption) {
+    program_ = std::make_unique<RunningProgram>(path, std::vector<std::string>{"--window"});
+    const WindowId window = display_.WaitForWindow(caption);
+    if (window != 0) display_.Focus(window);
+    return window;
+  }
+
+  // The cell the cursor is drawn in, the window being as large as the cells.
+  std::optional<Cell> CursorCell(WindowId window) {
+    const PixelBox size = display_.Geometry(window);
+    const auto cursor = display_.FindCursor(window);
+    if (!cursor) return std::nullopt;
+    return Cell{cursor->y / (size.height / kRows), cursor->x / (size.width / kColumns)};
+  }
+
+  bool WaitForCursorAt(WindowId window, Cell cell) {
+    return PollUntil([&] { return CursorCell(window) == cell; });
+  }
+
+  void TypeLine(const std::string& line) {
+    display_.Type(line);
+    display_.Key("Return");
+  }
+
+  TestDisplay display_;
+  std::unique_ptr<RunningProgram> program_;
+};
+
+struct Dialogue {
+  std::string program;
+  std::string path;
+  std::string caption;
+  std::vector<std::string> lines;
+  Cell exitPrompt;  // where the cursor waits after the exit prompt
+};
+
+void PrintTo(const Dialogue& dialogue, std::ostream* out) { *out << dialogue.program; }
+
+class DialogueTest : public WindowTest, public ::testing::WithParamInterface<Dialogue> {};
+
+TEST_P(DialogueTest, AWholeDialogueInAWindowOfItsOwnEndsWithZero) {
+  const Dialogue& dialogue = GetParam();
+  const WindowId window = Open(dialogue.path, dialogue.caption);
+  ASSERT_NE(window, 0u) << "no window captioned " << dialogue.caption;
+  // Sized to fit the 80 x 25 cells, with no scroll bars or margins.
+  const PixelBox size = display_.Geometry(window);
+  EXPECT_EQ(size.width % kColumns, 0) << size.width;
+  EXPECT_EQ(size.height % kRows, 0) << size.height;
+  EXPECT_GT(size.height / kRows, size.width / kColumns);
+
+  for (std::size_t i = 0; i < dialogue.lines.size(); ++i) {
+    TypeLine(dialogue.lines[i]);
+    if (i == 0) display_.Key("Escape");  // does not close the window
+  }
+  ASSERT_TRUE(WaitForCursorAt(window, dialogue.exitPrompt));
+  EXPECT_TRUE(display_.Screenshot(window, SCREENSHOT_DIR "/" + dialogue.program + "-window.png"));
+
+  display_.Key("Return");
+  const ProgramResult result = program_->Finish();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(PollUntil([&] { return !display_.IsVisible(window); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, DialogueTest,
+    ::testing::Values(Dialogue{"reckon", RECKON_PATH, kReckonCaption, {"A", "12", "30"}, {20, 25}},
+                      Dialogue{"thermo",
+                               THERMO_PATH,
+                               "Celcius to Fahrenheit Converter v1.0 - Korvadel Creations",
+                               {"98.6"},
+                               {17, 25}}),
+    [](const auto& info) { return info.param.program; });
+
+TEST_F(WindowTest, ABadNumberShowsTheErrorBoxOverTheWindowAndItsOkExitsWithTheNumber) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  TypeLine("A");
+  TypeLine("12x");
+  WindowId box = 0;
+  ASSERT_TRUE(PollUntil([&] {
+    for (const WindowId candidate : display_.WindowsOfClass("reckon")) {
+      if (candidate != window) box = candidate;
+    }
+    return box != 0;
+  }));
+  EXPECT_EQ(display_.Caption(box), "");
+  // The window stays as the failure left it: its caption, and the cursor on the row below "12x".
+  EXPECT_EQ(display_.Caption(window), kReckonCaption);
+  EXPECT_EQ(CursorCell(window), (Cell{10, 0}));
+
+  display_.Focus(box);
+  display_.Key("Return");
+  const ProgramResult result = program_->Finish();
+  EXPECT_EQ(result.exitCode, 106);
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(WindowTest, TheCloseButtonExitsAtOnceWith255) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  display_.Type("A");  // in the middle of a line
+  ASSERT_TRUE(WaitForCursorAt(window, {7, 1}));
+  display_.SendClose(window);
+  EXPECT_EQ(program_->Finish().exitCode, 255);
+}
+
+TEST_F(WindowTest, ABreakKeyLeavesTheWindowOpenAndInactiveUntilItIsClosed) {
+  for (const std::string breakKey : {"ctrl+c", "ctrl+Pause"}) {
+    const WindowId window = Open(RECKON_PATH, kReckonCaption);
+    ASSERT_NE(window, 0u);
+    TypeLine("A");
+    ASSERT_TRUE(WaitForCursorAt(window, {9, 22}));
+    display_.Key(breakKey);
+    EXPECT_TRUE(PollUntil([&] {
+      return display_.Caption(window) == "(Inactive " + kReckonCaption + ")";
+    })) << breakKey;
+    // Typing does nothing any more; the window stays until it is closed.
+    TypeLine("12");
+    display_.Key(breakKey);
+    EXPECT_TRUE(display_.IsVisible(window));
+    EXPECT_EQ(CursorCell(window), (Cell{9, 22}));
+    display_.SendClose(window);
+    EXPECT_EQ(program_->Finish().exitCode, 255) << breakKey;
+  }
+}
+
+TEST_F(WindowTest, ASmallerWindowScrollsAndItsViewFollowsTheCursor) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  TypeLine("A");
+  ASSERT_TRUE(WaitForCursorAt(window, {9, 22}));
+  const PixelBox full = display_.Geometry(window);
+  const int cellWidth = full.width / kColumns;
+  const int cellHeight = full.height / kRows;
+
+  // Six rows high: the cursor's row 9 stays in view.
+  display_.Resize(window, 40 * cellWidth, 6 * cellHeight);
+  EXPECT_TRUE(PollUntil([&] {
+    return display_.Geometry(window).height == 6 * cellHeight && display_.FindCursor(window);
+  }));
+  display_.Key("Home");
+  EXPECT_TRUE(PollUntil([&] { return !display_.FindCursor(window); }));
+  display_.Key("Down");
+  display_.Key("Page_Down");
+  display_.Key("End");
+  display_.Type("1");  // the echo brings the cursor back into view
+  EXPECT_TRUE(PollUntil([&] { return display_.FindCursor(window).has_value(); }));
+
+  display_.SendClose(window);
+  EXPECT_EQ(program_->Finish().exitCode, 255);
+}
+
+// Without a display, or without the plugin, --window says so in one line and exits 1.
+TEST(WindowDeviceTest, UnavailableSaysWhyInOneLineAndExitsOne) {
+  const std::filesystem::path tree =
+      std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(getpid()));
+  std::filesystem::create_directories(tree / "bin");
+  const std::filesystem::path alone = tree / "bin" / "reckon";
+  std::filesystem::copy_file(RECKON_PATH, alone);
+  struct Case {
+    std::string program;
+    const char* display;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {RECKON_PATH, nullptr, "DISPLAY is not set"},
+      {RECKON_PATH, "", "DISPLAY is not set"},
+      {RECKON_PATH, ":7391", "cannot open the display :7391"},
+      {alone.string(), ":7391", "the window device is not installed"},
+  };
+  for (const Case& c : cases) {
+    if (c.display == nullptr) {
+      unsetenv("DISPLAY");
+    } else {
+      setenv("DISPLAY", c.display, 1);
+    }
+    const ProgramResult result = RunProgram(c.program, "", {"--window"});
+    EXPECT_EQ(result.exitCode, 1) << c.says;
+    EXPECT_EQ(result.out, "") << c.says;
+    EXPECT_EQ(result.err.rfind("reckon: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+  }
+  unsetenv("DISPLAY");
+  std::filesystem::remove_all(tree);
+}
+
+}  // namespace
+}  // namespace korvadel

@@ -1,0 +1,60 @@
+#include "window_message_box.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+
+namespace korvadel {
+
+namespace {
+constexpr int kMargin = 16;
+constexpr int kIconSize = 40;
+constexpr int kGap = 14;
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 28;
+constexpr int kMinimumWidth = 300;
+}  // namespace
+
+WindowMessageBox::Layout WindowMessageBox::LayoutFor(const std::string& message) {
+  fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+  int textWidth = 0;
+  int textHeight = 0;
+  fl_measure(message.c_str(), textWidth, textHeight, 0);
+  textHeight = std::max(textHeight, kIconSize);
+  const int width = std::max(kMinimumWidth, kMargin + kIconSize + kGap + textWidth + kMargin);
+  const int height = kMargin + textHeight + kGap + kButtonHeight + kMargin;
+  return {width, height, textWidth, textHeight};
+}
+
+WindowMessageBox::WindowMessageBox(const std::string& message, const char* programName)
+    : WindowMessageBox(message, programName, LayoutFor(message)) {}
+
+WindowMessageBox::WindowMessageBox(const std::string& message, const char* programName,
+                                   const Layout& layout)
+    : Fl_Window(layout.width, layout.height, ""),
+      message_(message),
+      icon_(kMargin, kMargin, kIconSize),
+      text_(kMargin + kIconSize + kGap, kMargin, layout.textWidth, layout.textHeight),
+      ok_((w() - kButtonWidth) / 2, h() - kMargin - kButtonHeight, kButtonWidth, kButtonHeight,
+          "OK") {
+  end();
+  text_.label(message_.c_str());
+  text_.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  ok_.callback(Dismiss, this);
+  callback(Dismiss, this);  // the box's own Close and Escape are OK too
+  set_modal();
+  xclass(programName);
+}
+
+void WindowMessageBox::RunOver(const Fl_Window& owner) {
+  position(owner.x() + (owner.w() - w()) / 2, owner.y() + (owner.h() - h()) / 2);
+  show();
+  while (shown()) Fl::wait();
+}
+
+void WindowMessageBox::Dismiss(Fl_Widget*, void* box) {
+  static_cast<WindowMessageBox*>(box)->hide();
+}
+
+}  // namespace korvadel

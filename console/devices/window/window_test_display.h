@@ -1,0 +1,74 @@
+#pragma once
+
+#include <sys/types.h>
+#include <time.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace korvadel {
+
+using WindowId = unsigned long;
+
+struct PixelBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Polls `done` in short steps until it holds; false after a generous time-out.
+template <typename Done>
+bool PollUntil(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    const timespec step = {0, 10'000'000};
+    nanosleep(&step, nullptr);
+  }
+  return true;
+}
+
+// An X server of the test's own (Xvfb on a free display number) and what the window tests do on
+// it: xdotool finds windows by their captions and types; a few lines of Xlib send the Close
+// button's WM_DELETE_WINDOW and find the cursor by its colour. DISPLAY names it while it lives.
+class TestDisplay {
+ public:
+  TestDisplay();
+  ~TestDisplay();
+  TestDisplay(const TestDisplay&) = delete;
+  TestDisplay& operator=(const TestDisplay&) = delete;
+
+  bool Ready() const { return connection_ != nullptr; }
+
+  // The visible window with exactly this caption, once it shows; 0 on time-out.
+  WindowId WaitForWindow(const std::string& caption);
+  // The visible windows of a program's window class.
+  std::vector<WindowId> WindowsOfClass(const std::string& windowClass);
+  std::string Caption(WindowId window);
+  bool IsVisible(WindowId window);
+
+  void Focus(WindowId window);
+  void Type(const std::string& text);
+  void Key(const std::string& keys);
+  void Resize(WindowId window, int width, int height);
+  void SendClose(WindowId window);
+
+  PixelBox Geometry(WindowId window);
+  // Where the cursor is drawn in the window; none when it is out of view.
+  std::optional<PixelBox> FindCursor(WindowId window);
+  bool Screenshot(WindowId window, const std::string& path);
+
+ private:
+  std::string Xdotool(const std::vector<std::string>& arguments);
+
+  pid_t server_ = -1;
+  _XDisplay* connection_ = nullptr;
+  std::optional<std::string> previousDisplay_;
+};
+
+}  // namespace korvadel
