@@ -1,9 +1,12 @@
 #include "device_openers.h"
+#include "terminal_device.h"
 
 namespace korvadel {
 
 OpenedDevice OpenTerminalDevice(const ProgramInfo&) {
-  return {nullptr, "this build has no terminal device"};
+  OpenedDevice opened;
+  opened.device = TerminalDevice::Open(opened.whyNot);
+  return opened;
 }
 
 }  // namespace korvadel

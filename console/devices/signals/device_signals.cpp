@@ -7,18 +7,19 @@
 namespace korvadel {
 
 namespace {
-sigset_t DeviceSignalSet() {
+sigset_t DeviceSignalSet(DeviceSignals::Resize resize) {
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGINT);
   sigaddset(&set, SIGHUP);
   sigaddset(&set, SIGTERM);
+  if (resize == DeviceSignals::Resize::kWatch) sigaddset(&set, SIGWINCH);
   return set;
 }
 }  // namespace
 
-DeviceSignals::DeviceSignals() {
-  const sigset_t set = DeviceSignalSet();
+DeviceSignals::DeviceSignals(Resize resize) {
+  const sigset_t set = DeviceSignalSet(resize);
   sigprocmask(SIG_BLOCK, &set, &previousMask_);
   fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
 }
@@ -30,11 +31,21 @@ DeviceSignals::~DeviceSignals() {
 
 std::optional<DeviceEvent> DeviceSignals::Take() {
   signalfd_siginfo info;
-  if (fd_ < 0 || read(fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) {
-    return std::nullopt;
+  while (fd_ >= 0 && read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    if (info.ssi_signo == SIGWINCH) {
+      resized_ = true;
+      continue;
+    }
+    if (info.ssi_signo == SIGINT) return DeviceEvent::Break();
+    return DeviceEvent::Close();
   }
-  if (info.ssi_signo == SIGINT) return DeviceEvent::Break();
-  return DeviceEvent::Close();
+  return std::nullopt;
+}
+
+bool DeviceSignals::TakeResize() {
+  const bool resized = resized_;
+  resized_ = false;
+  return resized;
 }
 
 }  // namespace korvadel

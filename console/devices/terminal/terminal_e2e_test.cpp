@@ -1,0 +1,288 @@
+// The built programs full screen in a real terminal: tmux runs them in a pane of its own.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
+#include <vector>
+
+#include "frame_rows.h"
+#include "program_runner.h"
+#include "tmux_pane.h"
+
+namespace korvadel {
+namespace {
+
+using ::testing::ContainsRegex;
+
+const std::string kReckonTitle = "Calculator v1.0 - Korvadel Creations";
+const std::string kQuestion =
+    "What do you want to do? ( [A]ddition / [M]inus / M[u]ltiple) / [D]ivision )";
+const std::string kFirstPrompt = "1st Numeric Value  :  ";
+const std::string kExitPrompt = "Press [ENTER] to Exit ...";
+
+std::string TrimmedRight(std::string row) {
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+// reckon's screen after A, 12 and 30, as the terminal shows it: blanks at row ends cut.
+std::vector<std::string> ReckonAnswerScreen() {
+  std::vector<std::string> rows =
+      BannerRows("||||||||||||||||||||||||||||| KRV CREATIONS ||||||||||||||||||||||||||||||",
+                 "Calculator v1.0", std::string(75, ':'));
+  for (const std::string& row :
+       {kQuestion, std::string("A"), std::string(" "), kFirstPrompt + "12",
+        std::string("2nd Numeric Value  : 30"), std::string(" "),
+        std::string("Answer is :   (12 + 30) =     42.00"), std::string(" "), std::string(" ")}) {
+    rows.push_back(row);
+  }
+  const auto footer = FooterRows(std::string(74, '_'), 1, kExitPrompt);
+  rows.insert(rows.end(), footer.begin(), footer.end());
+  rows.resize(25);
+  for (std::string& row : rows) row = TrimmedRight(row);
+  return rows;
+}
+
+// The part of `screen` a terminal of `rows` x `columns` shows from row `top` and column `left`.
+std::vector<std::string> View(const std::vector<std::string>& screen, int top, int left, int rows,
+                              int columns) {
+  std::vector<std::string> view;
+  for (int row = top; row < top + rows; ++row) {
+    const std::string& text = screen[row];
+    view.push_back(static_cast<int>(text.size()) > left ? TrimmedRight(text.substr(left, columns))
+                                                        : "");
+  }
+  return view;
+}
+
+bool Shows(const TmuxPane& pane, const std::vector<std::string>& rows) {
+  return pane.WaitForScreen([&](const std::vector<std::string>& screen) {
+    return screen.size() >= rows.size() &&
+           std::vector<std::string>(screen.begin(), screen.begin() + rows.size()) == rows;
+  });
+}
+
+// The terminal column of a byte of a row in UTF-8.
+int ColumnOf(const std::string& row, std::size_t byte) {
+  int column = 0;
+  for (std::size_t i = 0; i < byte; ++i) {
+    if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80) ++column;
+  }
+  return column;
+}
+
+void TypeLine(const TmuxPane& pane, const std::string& text) {
+  pane.Type(text);
+  pane.Press({"Enter"});
+}
+
+// The terminal shows rows without their trailing blanks, and a small one their start alone.
+void AnswerTheQuestionWithA(const TmuxPane& pane) {
+  ASSERT_TRUE(pane.WaitForTitle(kReckonTitle));
+  ASSERT_TRUE(pane.WaitForText(kQuestion.substr(0, 40)));
+  TypeLine(pane, "A");
+  ASSERT_TRUE(pane.WaitForText(TrimmedRight(kFirstPrompt)));
+}
+
+// The terminal's modes but for its size, which is the user's to change.
+std::string WithoutSize(std::string modes) {
+  const std::size_t rows = modes.find("rows ");
+  const std::size_t end = modes.find(';', modes.find("columns ", rows));
+  if (rows != std::string::npos && end != std::string::npos) modes.erase(rows, end + 1 - rows);
+  return modes;
+}
+
+// After the program the terminal is as it was: the shell's screen with its line before the
+// program and, after what the shell said of the program's end, the one after it; the shell's
+// title and the same modes.
+void ExpectTerminalRestored(const TmuxPane& pane, std::size_t shellNoteRows = 0) {
+  const std::vector<std::string> screen = pane.Screen();
+  ASSERT_GE(screen.size(), 2 + shellNoteRows);
+  EXPECT_EQ(screen[0], TmuxPane::kLineBefore);
+  EXPECT_EQ(screen[1 + shellNoteRows], TmuxPane::kLineAfter);
+  EXPECT_EQ(pane.Title(), TmuxPane::kShellTitle);
+  EXPECT_FALSE(pane.ModesBefore().empty());
+  EXPECT_EQ(pane.ModesAfter(), pane.ModesBefore());
+}
+
+TEST(TerminalDeviceTest, RunsAWholeDialogueFullScreenUnderItsCaption) {
+  TmuxPane pane({.program = RECKON_PATH});
+  AnswerTheQuestionWithA(pane);
+  pane.Type("12x");
+  pane.Press({"C-h", "Enter"});  // both Backspaces
+  pane.Type("39");
+  pane.Press({"BSpace"});
+  TypeLine(pane, "0");
+  EXPECT_TRUE(Shows(pane, ReckonAnswerScreen()));
+  EXPECT_EQ(pane.Cursor(), "20," + std::to_string(kExitPrompt.size()));
+  EXPECT_EQ(pane.Title(), kReckonTitle);
+  pane.Press({"Enter"});
+  EXPECT_EQ(pane.WaitForExit(), 0);
+  ExpectTerminalRestored(pane);
+}
+
+TEST(TerminalDeviceTest, DrawsTheMarksOfTheCodePageAsTheirCharacters) {
+  TmuxPane pane({.program = THERMO_PATH});
+  ASSERT_TRUE(pane.WaitForText(" KRV CREATIONS\xC2\xAE "));
+  TypeLine(pane, "98.6");
+  EXPECT_TRUE(pane.WaitForText("Temperature in Celcius        : 37.00"));
+  std::string rule;
+  for (int i = 0; i < 74; ++i) rule += "\xC2\xB1";
+  EXPECT_TRUE(pane.WaitForText(rule));
+  pane.Press({"Enter"});
+  EXPECT_EQ(pane.WaitForExit(), 0);
+  ExpectTerminalRestored(pane);
+}
+
+TEST(TerminalDeviceTest, ABreakKeyMakesTheCaptionInactiveUntilAltF4) {
+  TmuxPane pane({.program = RECKON_PATH});
+  AnswerTheQuestionWithA(pane);
+  pane.Type("1");
+  pane.Press({"C-c"});
+  EXPECT_TRUE(pane.WaitForTitle("(Inactive " + kReckonTitle + ")"));
+  TypeLine(pane, "2");
+  pane.Press({"C-c", "M-F4"});
+  EXPECT_EQ(pane.WaitForExit(), 255);
+  ExpectTerminalRestored(pane);
+}
+
+TEST(TerminalDeviceTest, AltF4SigtermAndSighupCloseTheWindowWith255) {
+  for (const int signal : {0, SIGTERM, SIGHUP}) {
+    TmuxPane pane({.program = RECKON_PATH});
+    AnswerTheQuestionWithA(pane);
+    if (signal == 0) {
+      pane.Press({"M-F4"});
+    } else {
+      ASSERT_TRUE(pane.Signal(signal));
+    }
+    EXPECT_EQ(pane.WaitForExit(), 255) << signal;
+    ExpectTerminalRestored(pane);
+  }
+}
+
+TEST(TerminalDeviceTest, TheTerminalGoingAwayClosesTheWindowWith255) {
+  TmuxPane pane({.program = RECKON_PATH});
+  AnswerTheQuestionWithA(pane);
+  pane.HangUp();
+  EXPECT_EQ(pane.WaitForExit(), 255);
+}
+
+TEST(TerminalDeviceTest, TheErrorBoxStandsOverTheScreenUntilItsOk) {
+  for (const std::string dismissal : {"Enter", "Space", "click"}) {
+    TmuxPane pane({.program = RECKON_PATH});
+    AnswerTheQuestionWithA(pane);
+    TypeLine(pane, "x");
+    ASSERT_TRUE(pane.WaitForText("Runtime error 106 at "));
+    const std::vector<std::string> screen = pane.Screen();
+    EXPECT_EQ(screen[0], ReckonAnswerScreen()[0]);
+    EXPECT_EQ(screen[6], kQuestion);
+    EXPECT_THAT(screen[11],
+                ContainsRegex("\\(X\\) +Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."));
+    EXPECT_EQ(screen[9].substr(0, 17), "1st Numeric Value");  // beside the box
+    const int buttonRow = 13;
+    const std::size_t button = screen[buttonRow].find("[  OK  ]");
+    ASSERT_NE(button, std::string::npos);
+    if (dismissal == "click") {
+      // The left button pressed and released on OK, in SGR mouse reports: cells from 1.
+      const int column = ColumnOf(screen[buttonRow], button) + 2;
+      const std::string cell = std::to_string(column + 1) + ";" + std::to_string(buttonRow + 1);
+      pane.SendBytes("\x1b[<0;" + cell + "M\x1b[<0;" + cell + "m");
+    } else {
+      pane.Press({dismissal});
+    }
+    EXPECT_EQ(pane.WaitForExit(), 106) << dismissal;
+    ExpectTerminalRestored(pane);
+  }
+}
+
+TEST(TerminalDeviceTest, ASmallTerminalShowsAViewThatFollowsTheCursorAndScrolls) {
+  TmuxPane pane({.program = RECKON_PATH, .columns = 40, .rows = 10});
+  const std::vector<std::string> screen = ReckonAnswerScreen();
+  AnswerTheQuestionWithA(pane);
+  // At a prompt the view keys move the view and type nothing.
+  pane.Press({"Home", "PPage", "Up", "Right", "End", "NPage", "Down", "Left"});
+  TypeLine(pane, "12");
+  TypeLine(pane, "30");
+  EXPECT_TRUE(Shows(pane, View(screen, 11, 0, 10, 40)));
+  pane.Press({"Home"});
+  EXPECT_TRUE(Shows(pane, View(screen, 0, 0, 10, 40)));
+  pane.Press({"End"});
+  EXPECT_TRUE(Shows(pane, View(screen, 15, 0, 10, 40)));
+  pane.Press({"PPage", "Right", "Right", "Right"});
+  EXPECT_TRUE(Shows(pane, View(screen, 5, 3, 10, 40)));
+  pane.Press({"Down", "NPage", "NPage", "Left"});
+  EXPECT_TRUE(Shows(pane, View(screen, 15, 2, 10, 40)));
+  pane.Press({"Enter"});
+  EXPECT_EQ(pane.WaitForExit(), 0);
+  ExpectTerminalRestored(pane);
+}
+
+TEST(TerminalDeviceTest, AResizeRedrawsTheScreenInTheNewSize) {
+  TmuxPane pane({.program = RECKON_PATH, .columns = 40, .rows = 10});
+  const std::vector<std::string> screen = ReckonAnswerScreen();
+  AnswerTheQuestionWithA(pane);
+  TypeLine(pane, "12");
+  TypeLine(pane, "30");
+  EXPECT_TRUE(Shows(pane, View(screen, 11, 0, 10, 40)));
+  pane.Resize(80, 25);
+  EXPECT_TRUE(Shows(pane, screen));
+  pane.Resize(60, 20);
+  EXPECT_TRUE(Shows(pane, View(screen, 1, 0, 20, 60)));
+  pane.Press({"Enter"});
+  EXPECT_EQ(pane.WaitForExit(), 0);
+  // The shell's own screen is tmux's to keep through a resize: tmux 3.3 lets a row of the
+  // alternate screen into it. The title and the modes, but for the size, are the program's.
+  EXPECT_EQ(pane.Title(), TmuxPane::kShellTitle);
+  EXPECT_EQ(WithoutSize(pane.ModesAfter()), WithoutSize(pane.ModesBefore()));
+}
+
+TEST(TerminalDeviceTest, ACrashSignalStillLeavesTheTerminalAsItWas) {
+  for (const int signal : {SIGSEGV, SIGABRT}) {
+    // The sanitizers' own report of a SEGV would stand on the shell's screen.
+    TmuxPane pane({.program = RECKON_PATH, .environment = {"ASAN_OPTIONS=handle_segv=0"}});
+    AnswerTheQuestionWithA(pane);
+    ASSERT_TRUE(pane.Signal(signal));
+    EXPECT_EQ(pane.WaitForExit(), 128 + signal);
+    ExpectTerminalRestored(pane, 1);  // the shell's own line, "Aborted" for instance
+  }
+}
+
+TEST(TerminalDeviceTest, ATerminalItCannotDriveGetsTheStreamUnlessTheTerminalIsAskedFor) {
+  TmuxPane automatic({.program = RECKON_PATH, .environment = {"TERM=krv-unknown"}});
+  ASSERT_TRUE(automatic.WaitForText(kQuestion));
+  TypeLine(automatic, "x");
+  ASSERT_TRUE(automatic.WaitForText("Press Close Button [X] to Exit ..."));
+  automatic.Press({"Enter"});
+  EXPECT_EQ(automatic.WaitForExit(), 0);
+
+  struct Case {
+    std::string variable;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"TERM=krv-unknown", "the terminal type 'krv-unknown' is unknown"},
+      {"LC_ALL=POSIX", "the terminal needs a UTF-8 locale, and the locale is 'POSIX'"},
+  };
+  for (const Case& c : cases) {
+    TmuxPane chosen(
+        {.program = RECKON_PATH, .arguments = {"--terminal"}, .environment = {c.variable}});
+    EXPECT_EQ(chosen.WaitForExit(), 1) << c.variable;
+    EXPECT_TRUE(chosen.WaitForText("reckon: " + c.reason)) << c.variable;
+  }
+
+  const ProgramResult piped = RunProgram(RECKON_PATH, "A\n", {"--terminal"});
+  EXPECT_EQ(piped.exitCode, 1);
+  EXPECT_EQ(piped.err, "reckon: standard input and output are not both terminals\n");
+}
+
+TEST(TerminalDeviceTest, ALocaleThatAsksForUtf8ButIsMissingStillGetsTheTerminal) {
+  TmuxPane pane({.program = RECKON_PATH, .environment = {"LC_ALL=krv_XX.UTF-8"}});
+  AnswerTheQuestionWithA(pane);
+  pane.Press({"M-F4"});
+  EXPECT_EQ(pane.WaitForExit(), 255);
+  ExpectTerminalRestored(pane);
+}
+
+}  // namespace
+}  // namespace korvadel

@@ -1,0 +1,217 @@
+#include "terminal_key_decoder.h"
+
+#include <string_view>
+#include <vector>
+
+#include "cp1252.h"
+#include "keys.h"
+
+namespace korvadel {
+
+namespace {
+constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::size_t kLongestSequence = 32;  // anything longer is no key: swallowed unread
+constexpr int kX10MouseBytes = 3;
+
+bool IsParameterByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
+bool IsFinalByte(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+// The numbers of a parameter string such as "1;3"; empty when it holds anything else.
+std::vector<int> Numbers(std::string_view text) {
+  std::vector<int> numbers(1, 0);
+  for (const char c : text) {
+    if (c == ';') {
+      numbers.push_back(0);
+    } else if (c >= '0' && c <= '9') {
+      if (numbers.back() < 100000) numbers.back() = numbers.back() * 10 + (c - '0');
+    } else {
+      return {};
+    }
+  }
+  return numbers;
+}
+
+// The modifier parameter of xterm's keys is 1 plus Shift 1, Alt 2, Ctrl 4.
+bool HasAlt(int modifier) { return modifier > 1 && ((modifier - 1) & 2) != 0; }
+
+// The left button, whatever Shift, Alt or Ctrl is held; not a motion or the wheel.
+bool IsLeftButton(int button) { return (button & ~(4 | 8 | 16)) == 0; }
+
+std::optional<TerminalInput> CursorKey(std::uint8_t final) {
+  switch (final) {
+    case 'A':
+      return TerminalInput::View(ViewKey::kLineUp);
+    case 'B':
+      return TerminalInput::View(ViewKey::kLineDown);
+    case 'C':
+      return TerminalInput::View(ViewKey::kColumnRight);
+    case 'D':
+      return TerminalInput::View(ViewKey::kColumnLeft);
+    case 'H':
+      return TerminalInput::View(ViewKey::kHome);
+    case 'F':
+      return TerminalInput::View(ViewKey::kEnd);
+    default:
+      return std::nullopt;
+  }
+}
+
+// CSI number ~, the keys of the editing block and the function keys of rxvt.
+std::optional<TerminalInput> TildeKey(int number, bool alt) {
+  switch (number) {
+    case 1:
+    case 7:
+      return TerminalInput::View(ViewKey::kHome);
+    case 4:
+    case 8:
+      return TerminalInput::View(ViewKey::kEnd);
+    case 5:
+      return TerminalInput::View(ViewKey::kPageUp);
+    case 6:
+      return TerminalInput::View(ViewKey::kPageDown);
+    case 14:  // F4
+      if (alt) return TerminalInput::Close();
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+// CSI < button ; column ; row M (pressed) or m (released), from 1.
+std::optional<TerminalInput> SgrMouse(std::string_view parameters, std::uint8_t final) {
+  const std::vector<int> numbers = Numbers(parameters);
+  if (numbers.size() != 3 || !IsLeftButton(numbers[0])) return std::nullopt;
+  const int row = numbers[2] - 1;
+  const int column = numbers[1] - 1;
+  if (row < 0 || column < 0) return std::nullopt;
+  if (final == 'M') return TerminalInput::Press(row, column);
+  if (final == 'm') return TerminalInput::Release(row, column);
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<TerminalInput> TerminalKeyDecoder::Feed(std::uint8_t byte) {
+  switch (state_) {
+    case State::kGround:
+      return FeedGround(byte);
+    case State::kEscape:
+      return FeedEscape(byte);
+    case State::kCsi:
+      return FeedCsi(byte);
+    case State::kSs3:
+      state_ = State::kGround;
+      return FinishSs3(byte);
+    case State::kLinuxFunction:  // the Linux console's F1 to F5: ESC [ [ A to E
+      state_ = State::kGround;
+      return std::nullopt;
+    case State::kX10Mouse:
+      return FeedX10Mouse(byte);
+  }
+  return std::nullopt;
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::FeedGround(std::uint8_t byte) {
+  if (byte == kEscape) {
+    utf8_ = Utf8Decoder();
+    alt_ = false;
+    state_ = State::kEscape;
+    return std::nullopt;
+  }
+  const auto character = utf8_.Feed(byte);
+  if (!character) return std::nullopt;
+  switch (*character) {
+    case '\r':
+    case '\n':
+      return TerminalInput::Key(keys::kEnter);
+    case 0x08:
+    case 0x7F:
+      return TerminalInput::Key(keys::kBackspace);
+    default:
+      break;
+  }
+  if (const auto code = Cp1252FromUnicode(*character)) return TerminalInput::Key(*code);
+  return std::nullopt;
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::FeedEscape(std::uint8_t byte) {
+  switch (byte) {
+    case '[':
+      state_ = State::kCsi;
+      sequence_.clear();
+      return std::nullopt;
+    case 'O':
+      state_ = State::kSs3;
+      return std::nullopt;
+    case kEscape:  // Alt with a key that sends a sequence of its own
+      alt_ = true;
+      return std::nullopt;
+    default:
+      break;
+  }
+  state_ = State::kGround;
+  // A control key after Escape counts on its own; Alt with a character types nothing.
+  if (byte < 0x20 || byte == 0x7F) return FeedGround(byte);
+  return std::nullopt;
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::FeedCsi(std::uint8_t byte) {
+  if (sequence_.empty() && byte == 'M') {
+    state_ = State::kX10Mouse;
+    return std::nullopt;
+  }
+  if (sequence_.empty() && byte == '[') {
+    state_ = State::kLinuxFunction;
+    return std::nullopt;
+  }
+  if (IsParameterByte(byte)) {
+    if (sequence_.size() <= kLongestSequence) sequence_.push_back(static_cast<char>(byte));
+    return std::nullopt;
+  }
+  state_ = State::kGround;
+  if (IsFinalByte(byte)) {
+    if (sequence_.size() > kLongestSequence) return std::nullopt;
+    return FinishCsi(byte);
+  }
+  // A control or non-ASCII byte is no part of a sequence: it ends it and counts on its own.
+  return FeedGround(byte);
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::FeedX10Mouse(std::uint8_t byte) {
+  sequence_.push_back(static_cast<char>(byte));
+  if (sequence_.size() < kX10MouseBytes) return std::nullopt;
+  state_ = State::kGround;
+  // Button, column and row, each plus 32, the cells counted from 1; release names no button.
+  const int button = static_cast<std::uint8_t>(sequence_[0]) - 32;
+  const int column = static_cast<std::uint8_t>(sequence_[1]) - 33;
+  const int row = static_cast<std::uint8_t>(sequence_[2]) - 33;
+  if (button < 0 || column < 0 || row < 0) return std::nullopt;
+  if ((button & 3) == 3) return TerminalInput::Release(row, column);
+  if (IsLeftButton(button)) return TerminalInput::Press(row, column);
+  return std::nullopt;
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::FinishSs3(std::uint8_t final) const {
+  if (final == 'S') {  // F4
+    if (alt_) return TerminalInput::Close();
+    return std::nullopt;
+  }
+  return CursorKey(final);
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::FinishCsi(std::uint8_t final) const {
+  if (!sequence_.empty() && sequence_[0] == '<') {
+    return SgrMouse(std::string_view(sequence_).substr(1), final);
+  }
+  const std::vector<int> numbers = Numbers(sequence_);
+  if (numbers.empty()) return std::nullopt;  // private sequences are no keys
+  const int number = numbers[0] == 0 ? 1 : numbers[0];
+  const bool alt = alt_ || (numbers.size() > 1 && HasAlt(numbers[1]));
+  if (final == '~') return TildeKey(number, alt);
+  if (final == 'S') {  // F4 with a modifier, as xterm sends it
+    if (alt) return TerminalInput::Close();
+    return std::nullopt;
+  }
+  return CursorKey(final);
+}
+
+}  // namespace korvadel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "terminal_input.h"
+#include "utf8_decoder.h"
+
+namespace korvadel {
+
+// Bytes a terminal in raw mode sends to terminal inputs, fed one byte at a time, with no I/O.
+// UTF-8 characters become their Windows-1252 codes (others are dropped); CR and LF are Enter;
+// 0x08 and 0x7F are Backspace; other control bytes, Ctrl+C among them, pass on as keys. Escape
+// sequences of the xterm family give the view keys, Alt+F4 and the left mouse button; any other
+// sequence, and Alt with a character, is swallowed whole.
+class TerminalKeyDecoder {
+ public:
+  std::optional<TerminalInput> Feed(std::uint8_t byte);
+  // Midway through an escape sequence.
+  bool Pending() const { return state_ != State::kGround; }
+  // Nothing followed for a while: what was begun was the Escape key alone, which means nothing.
+  void Idle() { state_ = State::kGround; }
+
+ private:
+  enum class State { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kX10Mouse };
+
+  std::optional<TerminalInput> FeedGround(std::uint8_t byte);
+  std::optional<TerminalInput> FeedEscape(std::uint8_t byte);
+  std::optional<TerminalInput> FeedCsi(std::uint8_t byte);
+  std::optional<TerminalInput> FeedX10Mouse(std::uint8_t byte);
+  std::optional<TerminalInput> FinishSs3(std::uint8_t final) const;
+  std::optional<TerminalInput> FinishCsi(std::uint8_t final) const;
+
+  State state_ = State::kGround;
+  Utf8Decoder utf8_;
+  bool alt_ = false;      // the sequence came after an Escape of its own: Alt held
+  std::string sequence_;  // parameter and intermediate bytes of a CSI sequence, or mouse bytes
+};
+
+}  // namespace korvadel

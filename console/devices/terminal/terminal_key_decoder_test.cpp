@@ -1,0 +1,119 @@
+#include "terminal_key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace korvadel {
+namespace {
+
+std::string Describe(const TerminalInput& input) {
+  switch (input.kind) {
+    case TerminalInput::Kind::kKey: {
+      char text[8];
+      std::snprintf(text, sizeof text, "%02X", input.key);
+      return text;
+    }
+    case TerminalInput::Kind::kView: {
+      static const char* const kNames[] = {"up",     "down",     "left", "right",
+                                           "pageup", "pagedown", "home", "end"};
+      return kNames[static_cast<int>(input.view)];
+    }
+    case TerminalInput::Kind::kClose:
+      return "close";
+    case TerminalInput::Kind::kBreak:
+      return "break";
+    case TerminalInput::Kind::kPress:
+      return "press " + std::to_string(input.row) + "," + std::to_string(input.column);
+    case TerminalInput::Kind::kRelease:
+      return "release " + std::to_string(input.row) + "," + std::to_string(input.column);
+  }
+  return "?";
+}
+
+std::vector<std::string> Decode(TerminalKeyDecoder& decoder, const std::string& bytes) {
+  std::vector<std::string> inputs;
+  for (const char b : bytes) {
+    if (const auto input = decoder.Feed(static_cast<std::uint8_t>(b))) {
+      inputs.push_back(Describe(*input));
+    }
+  }
+  return inputs;
+}
+
+TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> inputs;
+  };
+  const std::vector<Case> cases = {
+      // Characters, in UTF-8, as Windows-1252 codes; the rest are dropped.
+      {"a1 ", {"61", "31", "20"}},
+      {"\xC2\xAE\xC2\xB1\xE2\x82\xAC", {"AE", "B1", "80"}},
+      {"\xE4\xB8\xAD\xC2\x85x", {"78"}},
+      {"\xFF\xC3(", {"28"}},
+      // Enter, both Backspaces, Ctrl+C and the other control keys pass on for the console.
+      {"\r\n", {"0D", "0D"}},
+      {"\x08\x7F", {"08", "08"}},
+      {"\x03\x1A\t", {"03", "1A", "09"}},
+      // The view keys, in normal and application cursor mode and with modifiers.
+      {"\x1b[A\x1b[B\x1b[D\x1b[C", {"up", "down", "left", "right"}},
+      {"\x1bOA\x1bOB\x1bOD\x1bOC", {"up", "down", "left", "right"}},
+      {"\x1b[1;5A\x1b[1;2D", {"up", "left"}},
+      {"\x1b[5~\x1b[6~\x1b[5;5~", {"pageup", "pagedown", "pageup"}},
+      {"\x1b[1~\x1b[7~\x1b[H\x1bOH", {"home", "home", "home", "home"}},
+      {"\x1b[4~\x1b[8~\x1b[F\x1bOF", {"end", "end", "end", "end"}},
+      // Alt+F4 as xterm, rxvt and terminals that send Alt as a leading Escape have it.
+      {"\x1b[1;3S", {"close"}},
+      {"\x1b[1;4S\x1b[1;7S", {"close", "close"}},
+      {"\x1b\x1bOS", {"close"}},
+      {"\x1b\x1b[14~", {"close"}},
+      {"\x1b[14;3~", {"close"}},
+      // F4 alone or with other modifiers is no Close.
+      {"\x1bOS\x1b[14~\x1b[1;2S\x1b[1;5S\x1b[S", {}},
+      // Other sequences are swallowed whole, what follows them counts.
+      {"\x1b[2~x", {"78"}},
+      {"\x1b[?1;2cx", {"78"}},
+      {"\x1b[200~12\x1b[201~", {"31", "32"}},
+      {"\x1b[[Dx", {"78"}},
+      {"\x1bOPx", {"78"}},
+      {"\x1b[" + std::string(40, '1') + "Ax", {"78"}},
+      // Alt with a character types nothing; a control key after Escape still counts.
+      {"\x1b"
+       "a\x1b\xC3\xA9x",
+       {"78"}},
+      {"\x1b\r\x1b\x03", {"0D", "03"}},
+      // A control byte inside a sequence ends it and counts.
+      {"\x1b[1\x03", {"03"}},
+      {"\x1b[1\x1b[A", {"up"}},
+      // The left mouse button, SGR and X10 reports, cells from 0.
+      {"\x1b[<0;12;5M\x1b[<0;12;5m", {"press 4,11", "release 4,11"}},
+      {"\x1b[<4;1;1M", {"press 0,0"}},
+      {"\x1b[<64;3;3M\x1b[<32;3;3M\x1b[<2;3;3M", {}},
+      {"\x1b[<0;0;5M\x1b[<0;1M", {}},  // no such cell
+      {"\x1b[M !\"\x1b[M#!\"", {"press 1,0", "release 1,0"}},
+      {"\x1b[M`!!x", {"78"}},
+  };
+  for (const Case& c : cases) {
+    TerminalKeyDecoder decoder;
+    EXPECT_EQ(Decode(decoder, c.bytes), c.inputs) << testing::PrintToString(c.bytes);
+    EXPECT_FALSE(decoder.Pending()) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(TerminalKeyDecoderTest, AnEscapeThatNothingFollowsMeansNothing) {
+  TerminalKeyDecoder decoder;
+  EXPECT_EQ(Decode(decoder, "\x1b"), std::vector<std::string>{});
+  EXPECT_TRUE(decoder.Pending());
+  decoder.Idle();
+  EXPECT_FALSE(decoder.Pending());
+  EXPECT_EQ(Decode(decoder, "[A"), (std::vector<std::string>{"5B", "41"}));
+  EXPECT_EQ(Decode(decoder, "\x1b["), std::vector<std::string>{});
+  decoder.Idle();
+  EXPECT_EQ(Decode(decoder, "x"), std::vector<std::string>{"78"});
+}
+
+}  // namespace
+}  // namespace korvadel

@@ -1,0 +1,89 @@
+#include "terminal_restore.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <iterator>
+#include <utility>
+
+#include "terminal_title.h"
+
+namespace korvadel {
+
+namespace {
+// Button presses and releases, in the SGR form where the terminal knows it.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
+
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
+                                 SIGABRT, SIGQUIT, SIGSYS, SIGTRAP};
+struct sigaction previousActions[std::size(kCrashSignals)];
+std::atomic<TerminalRestore*> activeRestore{nullptr};
+
+void OnCrashSignal(int signal) {
+  if (TerminalRestore* restore = activeRestore.load()) restore->Undo();
+  // The signal then does what it would have done: the previous handler, or the default action.
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    if (kCrashSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  }
+  raise(signal);
+}
+
+void CatchCrashSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnCrashSignal;
+  sigfillset(&action.sa_mask);
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    sigaction(kCrashSignals[i], &action, &previousActions[i]);
+  }
+}
+
+void ReleaseCrashSignals() {
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    sigaction(kCrashSignals[i], &previousActions[i], nullptr);
+  }
+}
+}  // namespace
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+TerminalRestore::TerminalRestore(int fd) : fd_(fd) {
+  savedOk_ = tcgetattr(fd_, &saved_) == 0;
+  activeRestore = this;
+  CatchCrashSignals();
+}
+
+TerminalRestore::~TerminalRestore() {
+  Undo();
+  ReleaseCrashSignals();
+  activeRestore = nullptr;
+}
+
+void TerminalRestore::NoteScreenTaken(std::string giveBack) {
+  giveBackScreen_ = std::move(giveBack);
+  screenTaken_ = true;
+}
+
+void TerminalRestore::ReportMouse(bool on) {
+  if (mouseReported_ == on) return;
+  WriteAll(fd_, on ? kMouseOn : kMouseOff);
+  mouseReported_ = on;
+}
+
+void TerminalRestore::Undo() {
+  if (undone_.exchange(true)) return;
+  if (mouseReported_) WriteAll(fd_, kMouseOff);
+  if (screenTaken_) WriteAll(fd_, giveBackScreen_);
+  if (titlePushed_) WriteAll(fd_, kPopTitle);
+  if (savedOk_) tcsetattr(fd_, TCSADRAIN, &saved_);
+}
+
+}  // namespace korvadel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <termios.h>
+
+#include <atomic>
+#include <string>
+#include <string_view>
+
+namespace korvadel {
+
+// Writes all of `bytes`, retrying after signals; safe in a signal handler. A terminal that has
+// gone away takes nothing more, and the run goes on as if it had.
+void WriteAll(int fd, std::string_view bytes);
+
+// Every change the terminal device makes to the terminal, recorded as it is made and undone on
+// every way out: by the device at its end, or, when a crash signal ends the program first, once
+// by the signal handler, which then lets the signal take its course.
+class TerminalRestore {
+ public:
+  // Saves the terminal's modes before anything changes them.
+  explicit TerminalRestore(int fd);
+  ~TerminalRestore();
+  TerminalRestore(const TerminalRestore&) = delete;
+  TerminalRestore& operator=(const TerminalRestore&) = delete;
+
+  // ncurses takes the screen; `giveBack` gives it back if the program crashes.
+  void NoteScreenTaken(std::string giveBack);
+  // ncurses has given the screen back itself.
+  void NoteScreenGivenBack() { screenTaken_ = false; }
+  bool ScreenIsTaken() const { return screenTaken_; }
+  // The title the terminal had is about to be pushed onto its title stack.
+  void NoteTitlePushed() { titlePushed_ = true; }
+  bool TitleIsPushed() const { return titlePushed_; }
+  // Writes the sequence that turns the terminal's mouse reports on or off.
+  void ReportMouse(bool on);
+
+  // Undoes what is left to undo, once; safe in a signal handler.
+  void Undo();
+
+ private:
+  int fd_;
+  termios saved_{};
+  bool savedOk_ = false;
+  std::string giveBackScreen_;
+  std::atomic<bool> screenTaken_{false};
+  std::atomic<bool> titlePushed_{false};
+  std::atomic<bool> mouseReported_{false};
+  std::atomic<bool> undone_{false};
+};
+
+}  // namespace korvadel

@@ -1,0 +1,100 @@
+#include "terminal_screen.h"
+
+#include <curses.h>
+#include <sys/ioctl.h>
+
+#include <array>
+
+#include "cp1252.h"
+#include "message_box.h"
+
+namespace korvadel {
+
+namespace {
+// A terminfo string, or nothing when the terminal has none.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
+  return value;
+}
+
+// A cell as the terminal shows it; the control codes, which the console never stores, as blanks.
+wchar_t ShownCharacter(std::uint8_t code) {
+  if (code < 0x20 || code == 0x7F) return L' ';
+  return static_cast<wchar_t>(UnicodeFromCp1252(code));
+}
+
+void DrawCells(const ScreenBuffer& cells, const Viewport& view) {
+  std::array<cchar_t, ScreenBuffer::kColumns> line;
+  for (int row = 0; row < view.Rows(); ++row) {
+    for (int column = 0; column < view.Columns(); ++column) {
+      const wchar_t text[2] = {ShownCharacter(cells.Cell(view.Top() + row, view.Left() + column)),
+                               L'\0'};
+      setcchar(&line[column], text, A_NORMAL, 0, nullptr);
+    }
+    mvadd_wchnstr(row, 0, line.data(), view.Columns());
+  }
+}
+
+void PlaceCursor(const ScreenBuffer& cells, const Viewport& view, bool boxShown) {
+  const int row = cells.CursorRow();
+  const int column = cells.CursorColumn();
+  const bool shown = !boxShown && view.Shows(row, column);
+  curs_set(shown ? 1 : 0);
+  leaveok(stdscr, shown ? FALSE : TRUE);
+  if (shown) move(row - view.Top(), column - view.Left());
+}
+}  // namespace
+
+bool TerminalScreen::Start(std::FILE* input, std::FILE* output) {
+  // The size the terminal has now, not one a shell once exported in LINES and COLUMNS.
+  use_tioctl(TRUE);
+  for (std::size_t i = 0; i < std::size(kNcursesSignals); ++i) {
+    sigaction(kNcursesSignals[i], nullptr, &signalActions_[i]);
+  }
+  screen_ = newterm(nullptr, output, input);
+  if (screen_ == nullptr) return false;
+  outputFd_ = fileno(output);
+  raw();  // Ctrl+C arrives as a key, no signal
+  noecho();
+  nonl();              // Enter arrives as CR
+  meta(stdscr, TRUE);  // all eight bits of UTF-8
+  typeahead(-1);       // a key typed meanwhile must not cut a redraw short
+  PrepareMessageBoxes();
+  return true;
+}
+
+void TerminalScreen::End() {
+  if (screen_ == nullptr) return;
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  for (std::size_t i = 0; i < std::size(kNcursesSignals); ++i) {
+    sigaction(kNcursesSignals[i], &signalActions_[i], nullptr);
+  }
+}
+
+std::string TerminalScreen::GiveBackSequence() const {
+  return Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+}
+
+void TerminalScreen::UpdateSize() {
+  winsize size{};
+  if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+}
+
+int TerminalScreen::Rows() const { return LINES; }
+
+int TerminalScreen::Columns() const { return COLS; }
+
+void TerminalScreen::Draw(const ScreenBuffer& cells, const Viewport& view, const MessageBox* box) {
+  erase();
+  DrawCells(cells, view);
+  if (box != nullptr) DrawMessageBox(*box);
+  PlaceCursor(cells, view, box != nullptr);
+  refresh();
+}
+
+}  // namespace korvadel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <signal.h>
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "screen_buffer.h"
+#include "viewport.h"
+
+struct screen;  // ncurses' SCREEN, kept out of the device's users
+
+namespace korvadel {
+
+struct MessageBox;
+
+// The terminal as ncurses drives it: in raw mode, the console's cells in the viewport, the
+// cursor, and a message box over them. The alternate screen comes up with the first Draw.
+class TerminalScreen {
+ public:
+  // False, and nothing changed, when ncurses cannot drive the terminal.
+  bool Start(std::FILE* input, std::FILE* output);
+  // Leaves the alternate screen and gives the terminal back its modes; safe to call twice.
+  void End();
+  ~TerminalScreen() { End(); }
+
+  // What gives the screen back when ncurses no longer can: from the terminal's description.
+  std::string GiveBackSequence() const;
+  // Takes the terminal's size anew after a resize.
+  void UpdateSize();
+  int Rows() const;
+  int Columns() const;
+
+  void Draw(const ScreenBuffer& cells, const Viewport& view, const MessageBox* box);
+
+ private:
+  // ncurses handles these while it has the terminal; afterwards they are as they were.
+  static constexpr int kNcursesSignals[] = {SIGINT, SIGTERM, SIGTSTP, SIGWINCH};
+
+  screen* screen_ = nullptr;
+  int outputFd_ = -1;
+  struct sigaction signalActions_[std::size(kNcursesSignals)] = {};
+};
+
+}  // namespace korvadel

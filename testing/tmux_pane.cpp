@@ -1,0 +1,249 @@
+#include "tmux_pane.h"
+
+#include <dirent.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "program_runner.h"
+
+namespace korvadel {
+
+namespace {
+constexpr auto kTimeOut = std::chrono::seconds(30);
+constexpr auto kPollStep = std::chrono::milliseconds(20);
+constexpr const char* kSession = "krv";
+
+// Polls `done` in short steps until it holds or the time-out passes.
+bool Poll(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPollStep);
+  }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream file(path);
+  file << text;
+  if (!file) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+// The shell around the program. It outlives a hang-up while the program runs, to note the
+// program's exit code, which it writes last, when everything else is noted; then it waits for
+// the terminal to go.
+std::string RunScript(const std::string& directory, const PaneCommand& command) {
+  std::string commandLine;
+  for (const std::string& variable : command.environment) {
+    const std::size_t equals = variable.find('=');
+    commandLine.append(variable, 0, equals + 1);
+    commandLine.append(ShellQuoted(variable.substr(equals + 1))).push_back(' ');
+  }
+  commandLine += ShellQuoted(command.program);
+  for (const std::string& argument : command.arguments) {
+    commandLine.append(" ").append(ShellQuoted(argument));
+  }
+  const std::string dir = ShellQuoted(directory);
+  std::string script = "trap : HUP\n";
+  script.append("printf '\\033]2;").append(TmuxPane::kShellTitle).append("\\033\\\\'\n");
+  script.append("stty -a >").append(dir).append("/modes-before\n");
+  script.append("echo '").append(TmuxPane::kLineBefore).append("'\n");
+  script.append(commandLine).append("\nstatus=$?\ntrap - HUP\n");
+  script.append("stty -a >").append(dir).append("/modes-after 2>/dev/null\n");
+  script.append("echo '").append(TmuxPane::kLineAfter).append("'\n");
+  script.append("echo $status >").append(dir).append("/status.new && mv ").append(dir);
+  // The pane stays until the terminal goes: one that ended would make tmux scroll its screen
+  // for a notice.
+  script.append("/status.new ").append(dir).append("/status\nexec cat >/dev/null\n");
+  return script;
+}
+
+// The program gets a UTF-8 locale whatever the test's own environment has.
+constexpr const char* kConfiguration =
+    "set -g default-terminal tmux-256color\n"
+    "set -g status off\n"
+    "set-environment -g LC_ALL C.UTF-8\n";
+
+std::string Hex(std::string_view bytes) {
+  std::string hex;
+  for (const char c : bytes) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+    hex += digits;
+    hex += ' ';
+  }
+  return hex;
+}
+
+int ParentOf(const std::string& pid) {
+  const std::string stat = ReadFile("/proc/" + pid + "/stat");
+  const std::size_t end = stat.rfind(')');  // the command name may hold anything
+  if (end == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(end + 1));
+  std::string state;
+  int parent = -1;
+  fields >> state >> parent;
+  return parent;
+}
+
+// Whether `pid` is `ancestor` or comes from it through a few generations.
+bool DescendsFrom(int pid, int ancestor) {
+  for (int depth = 0; pid > 1 && depth < 8; ++depth) {
+    if (pid == ancestor) return true;
+    pid = ParentOf(std::to_string(pid));
+  }
+  return false;
+}
+
+std::string CommandOf(const std::string& pid) {
+  const std::string commandLine = ReadFile("/proc/" + pid + "/cmdline");
+  return commandLine.substr(0, commandLine.find('\0'));
+}
+}  // namespace
+
+TmuxPane::TmuxPane(const PaneCommand& command) : program_(command.program) {
+  char directory[] = "/tmp/krv-tmux-XXXXXX";
+  if (mkdtemp(directory) == nullptr) throw std::runtime_error("mkdtemp failed");
+  directory_ = directory;
+  socket_ = directory_ + "/socket";
+  WriteFile(directory_ + "/tmux.conf", kConfiguration);
+  WriteFile(directory_ + "/run", RunScript(directory_, command));
+  RunProgram(TMUX_PATH, "",
+             {"-u", "-S", socket_, "-f", directory_ + "/tmux.conf", "new-session", "-d", "-s",
+              kSession, "-x", std::to_string(command.columns), "-y", std::to_string(command.rows),
+              "sh " + ShellQuoted(directory_ + "/run")});
+}
+
+TmuxPane::~TmuxPane() {
+  HangUp();
+  std::error_code ignored;
+  std::filesystem::remove_all(directory_, ignored);
+}
+
+std::string TmuxPane::Tmux(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> all = {"-u", "-S", socket_};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return RunProgram(TMUX_PATH, "", all).out;
+}
+
+std::string TmuxPane::Display(const std::string& format) const {
+  std::string text = Tmux({"display-message", "-p", "-t", kSession, format});
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+void TmuxPane::Press(const std::vector<std::string>& keys) const {
+  std::vector<std::string> arguments = {"send-keys", "-t", kSession};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  Tmux(arguments);
+}
+
+void TmuxPane::Type(std::string_view text) const {
+  Tmux({"send-keys", "-t", kSession, "-l", std::string(text)});
+}
+
+void TmuxPane::SendBytes(std::string_view bytes) const {
+  std::vector<std::string> arguments = {"send-keys", "-t", kSession, "-H"};
+  std::istringstream hex(Hex(bytes));
+  for (std::string byte; hex >> byte;) arguments.push_back(byte);
+  Tmux(arguments);
+}
+
+void TmuxPane::Resize(int columns, int rows) const {
+  Tmux(
+      {"resize-window", "-t", kSession, "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+void TmuxPane::HangUp() const { Tmux({"kill-server"}); }
+
+std::vector<std::string> TmuxPane::Screen() const {
+  return Rows(Tmux({"capture-pane", "-p", "-t", kSession}));
+}
+
+std::string TmuxPane::Title() const { return Display("#{pane_title}"); }
+
+std::string TmuxPane::Cursor() const { return Display("#{cursor_y},#{cursor_x}"); }
+
+bool TmuxPane::Signal(int signal) const {
+  const int pid = ProgramPid();
+  return pid > 0 && kill(pid, signal) == 0;
+}
+
+int TmuxPane::ProgramPid() const {
+  int found = -1;
+  Poll([&] {
+    const int pane = std::atoi(Display("#{pane_pid}").c_str());
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) return false;
+    while (const dirent* entry = readdir(proc)) {
+      const std::string pid = entry->d_name;
+      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      if (CommandOf(pid) == program_ && DescendsFrom(std::stoi(pid), pane)) found = std::stoi(pid);
+    }
+    closedir(proc);
+    return found > 0;
+  });
+  return found;
+}
+
+bool TmuxPane::WaitForScreen(
+    const std::function<bool(const std::vector<std::string>&)>& done) const {
+  return Poll([&] { return done(Screen()); });
+}
+
+bool TmuxPane::WaitForText(std::string_view text) const {
+  return WaitForScreen([&](const std::vector<std::string>& rows) {
+    for (const std::string& row : rows) {
+      if (row.find(text) != std::string::npos) return true;
+    }
+    return false;
+  });
+}
+
+bool TmuxPane::WaitForTitle(std::string_view title) const {
+  return Poll([&] { return Title() == title; });
+}
+
+int TmuxPane::WaitForExit() const {
+  int code = -1;
+  Poll([&] {
+    const std::string status = ReadFile(directory_ + "/status");
+    if (status.empty()) return false;
+    code = std::stoi(status);
+    return true;
+  });
+  return code;
+}
+
+std::string TmuxPane::ModesBefore() const { return ReadFile(directory_ + "/modes-before"); }
+
+std::string TmuxPane::ModesAfter() const { return ReadFile(directory_ + "/modes-after"); }
+
+}  // namespace korvadel

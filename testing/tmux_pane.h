@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvadel {
+
+// What a pane runs, and its size.
+struct PaneCommand {
+  std::string program;
+  std::vector<std::string> arguments = {};
+  std::vector<std::string> environment = {};  // NAME=value, for the program alone
+  int columns = 80;
+  int rows = 25;
+};
+
+// A built program run full screen in a real terminal: a pane of a tmux server of its own, on a
+// socket in a directory of its own, so that tests run side by side and never touch a user's tmux. A
+// shell runs the program: before it, the shell sets a title, notes the terminal's modes and writes
+// a line; after it, it notes the modes again and writes another line, so that a test sees the
+// terminal as the program left it. Every wait polls in short steps up to a generous time-out.
+class TmuxPane {
+ public:
+  static constexpr std::string_view kShellTitle = "shell title";
+  static constexpr std::string_view kLineBefore = "shell before the program";
+  static constexpr std::string_view kLineAfter = "shell after the program";
+
+  explicit TmuxPane(const PaneCommand& command);
+  ~TmuxPane();
+  TmuxPane(const TmuxPane&) = delete;
+  TmuxPane& operator=(const TmuxPane&) = delete;
+
+  // Keys by tmux's names: "Enter", "C-c", "M-F4", "Home", "PPage".
+  void Press(const std::vector<std::string>& keys) const;
+  // Text typed as it stands.
+  void Type(std::string_view text) const;
+  // Bytes as a terminal sends them, mouse reports for instance.
+  void SendBytes(std::string_view bytes) const;
+  void Resize(int columns, int rows) const;
+  // The terminal goes away under the program: the tmux server ends.
+  void HangUp() const;
+
+  // The pane's rows, each without its trailing blanks.
+  std::vector<std::string> Screen() const;
+  std::string Title() const;
+  // Where the terminal's cursor is: "row,column", from 0.
+  std::string Cursor() const;
+  // Sends `signal` to the program while it runs; false when it cannot be found.
+  bool Signal(int signal) const;
+
+  // Polls until `done` holds for the screen; false at the time-out.
+  bool WaitForScreen(const std::function<bool(const std::vector<std::string>&)>& done) const;
+  // Polls until a row holds `text`.
+  bool WaitForText(std::string_view text) const;
+  bool WaitForTitle(std::string_view title) const;
+  // The program's exit code, 128 + N when signal N ended it; -1 at the time-out.
+  int WaitForExit() const;
+
+  // The terminal's modes as `stty -a` tells them, before the program and after it.
+  std::string ModesBefore() const;
+  std::string ModesAfter() const;
+
+ private:
+  std::string Tmux(const std::vector<std::string>& arguments) const;
+  std::string Display(const std::string& format) const;
+  // The program's process id while it runs; -1 at the time-out.
+  int ProgramPid() const;
+
+  std::string directory_;
+  std::string socket_;
+  std::string program_;
+};
+
+}  // namespace korvadel
