@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "clock_date_text.h"
 #include "clock_setting.h"
 #include "code_location.h"
 #include "frame.h"
@@ -46,11 +47,7 @@ void RunClockset(Console& console, ClockService& clock) {
   console.WriteText(" h");
   console.EndLine();
   console.WriteText("Current Date :     ");
-  console.WriteInt(today.year, 0);
-  console.WriteChar('/');
-  console.WriteInt(today.month, 0);
-  console.WriteChar('/');
-  console.WriteInt(today.day, 0);
+  WriteClockDate(console, today);
   console.EndLine();
   console.WriteBlankLine();
   console.WriteText(frame.bannerLine3);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "clock_date_text.h"
 #include "frame.h"
 
 namespace korvadel {
@@ -44,11 +45,7 @@ void ShowDayGuide(Console& console, ClockService& clock) {
   console.WriteText("Ada dinaya ");
   console.WriteText(dayName);
   console.WriteText(", ");
-  console.WriteInt(today.year, 0);
-  console.WriteChar('/');
-  console.WriteInt(today.month, 0);
-  console.WriteChar('/');
-  console.WriteInt(today.day, 0);
+  WriteClockDate(console, today);
   console.EndLine();
   console.WriteText(std::string(38, '-'));
   console.EndLine();

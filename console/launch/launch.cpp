@@ -9,20 +9,13 @@
 #include "device_openers.h"
 #include "options.h"
 #include "program_file.h"
+#include "write_all.h"
 
 namespace korvadel {
 
 namespace {
 constexpr int kUsageErrorExitCode = 2;
 constexpr int kNoDeviceExitCode = 1;
-
-void Print(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
 
 std::string HelpText(const ProgramInfo& program) {
   const std::string name = program.name;
@@ -79,13 +72,13 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
   const std::string name = program.name;
   switch (options.action) {
     case Options::Action::kUsageError:
-      Print(STDERR_FILENO, name + ": " + options.error + "; see '" + name + " --help'\n");
+      WriteAll(STDERR_FILENO, name + ": " + options.error + "; see '" + name + " --help'\n");
       return kUsageErrorExitCode;
     case Options::Action::kHelp:
-      Print(STDOUT_FILENO, HelpText(program));
+      WriteAll(STDOUT_FILENO, HelpText(program));
       return 0;
     case Options::Action::kVersion:
-      Print(STDOUT_FILENO, name + " " + program.version + " (Korvadel Creations)\n");
+      WriteAll(STDOUT_FILENO, name + " " + program.version + " (Korvadel Creations)\n");
       return 0;
     case Options::Action::kRun:
       break;
@@ -96,7 +89,7 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
     opened = OpenStreamDevice();  // a terminal the terminal device cannot drive still has lines
   }
   if (!opened.device) {
-    Print(STDERR_FILENO, name + ": " + opened.whyNot + "\n");
+    WriteAll(STDERR_FILENO, name + ": " + opened.whyNot + "\n");
     return kNoDeviceExitCode;
   }
   Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));

@@ -6,20 +6,12 @@
 #include <cerrno>
 
 #include "cp1252.h"
+#include "write_all.h"
 
 namespace korvadel {
 
 namespace {
 constexpr std::size_t kFlushThreshold = 4096;
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // nobody reads any more; the run goes on as if shown
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
 
 // A terminal in line mode has shown each typed line already.
 bool TerminalEchoesInput(int inputFd, int outputFd) { return isatty(inputFd) && isatty(outputFd); }

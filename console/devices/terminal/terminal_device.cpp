@@ -10,6 +10,7 @@
 #include "keys.h"
 #include "terminal_probe.h"
 #include "terminal_title.h"
+#include "write_all.h"
 
 namespace korvadel {
 

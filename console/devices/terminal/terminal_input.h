@@ -2,19 +2,9 @@
 
 #include <cstdint>
 
-namespace korvadel {
+#include "view_key.h"
 
-// The keys that move the view over a screen larger than the terminal, and do nothing else.
-enum class ViewKey {
-  kLineUp,
-  kLineDown,
-  kColumnLeft,
-  kColumnRight,
-  kPageUp,
-  kPageDown,
-  kHome,
-  kEnd
-};
+namespace korvadel {
 
 // One thing the terminal device has to act on: a key for the console, a view key, the window's
 // Close (Alt+F4, the terminal going away, SIGHUP, SIGTERM), a break (SIGINT) or a mouse button.

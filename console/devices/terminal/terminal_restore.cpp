@@ -3,11 +3,11 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <iterator>
 #include <utility>
 
 #include "terminal_title.h"
+#include "write_all.h"
 
 namespace korvadel {
 
@@ -45,15 +45,6 @@ void ReleaseCrashSignals() {
   }
 }
 }  // namespace
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
 
 TerminalRestore::TerminalRestore(int fd) : fd_(fd) {
   savedOk_ = tcgetattr(fd_, &saved_) == 0;

@@ -8,10 +8,6 @@
 
 namespace korvadel {
 
-// Writes all of `bytes`, retrying after signals; safe in a signal handler. A terminal that has
-// gone away takes nothing more, and the run goes on as if it had.
-void WriteAll(int fd, std::string_view bytes);
-
 // Every change the terminal device makes to the terminal, recorded as it is made and undone on
 // every way out: by the device at its end, or, when a crash signal ends the program first, once
 // by the signal handler, which then lets the signal take its course.

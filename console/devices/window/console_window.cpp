@@ -65,7 +65,7 @@ void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
   static_cast<ConsoleWindow*>(window)->events_.push_back(DeviceEvent::Close());
 }
 
-void ConsoleWindow::Scroll(ScrollKey key) {
+void ConsoleWindow::Scroll(ViewKey key) {
   const ViewPosition position = ScrolledView(key, Geometry());
   view_.scroll_to(position.x, position.y);
 }

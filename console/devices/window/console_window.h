@@ -26,7 +26,7 @@ class ConsoleWindow final : public Fl_Double_Window {
   // A window made smaller keeps the cursor in view.
   void resize(int x, int y, int width, int height) override;
   static void OnClose(Fl_Widget* widget, void* window);
-  void Scroll(ScrollKey key);
+  void Scroll(ViewKey key);
   void FollowCursor();
   ViewGeometry Geometry() const;
 

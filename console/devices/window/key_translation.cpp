@@ -12,15 +12,15 @@
 namespace korvadel {
 
 namespace {
-constexpr std::array<std::pair<int, ScrollKey>, 8> kScrollKeys = {{
-    {FL_Up, ScrollKey::kLineUp},
-    {FL_Down, ScrollKey::kLineDown},
-    {FL_Left, ScrollKey::kColumnLeft},
-    {FL_Right, ScrollKey::kColumnRight},
-    {FL_Page_Up, ScrollKey::kPageUp},
-    {FL_Page_Down, ScrollKey::kPageDown},
-    {FL_Home, ScrollKey::kTop},
-    {FL_End, ScrollKey::kBottom},
+constexpr std::array<std::pair<int, ViewKey>, 8> kViewKeys = {{
+    {FL_Up, ViewKey::kLineUp},
+    {FL_Down, ViewKey::kLineDown},
+    {FL_Left, ViewKey::kColumnLeft},
+    {FL_Right, ViewKey::kColumnRight},
+    {FL_Page_Up, ViewKey::kPageUp},
+    {FL_Page_Down, ViewKey::kPageDown},
+    {FL_Home, ViewKey::kHome},
+    {FL_End, ViewKey::kEnd},
 }};
 
 constexpr std::array<std::pair<int, std::uint8_t>, 3> kEditingKeys = {{
@@ -54,7 +54,7 @@ WindowKey TranslateKey(int key, int state, std::string_view text) {
     result.events.push_back(DeviceEvent::Break());
     return result;
   }
-  for (const auto& [scrollKey, scroll] : kScrollKeys) {
+  for (const auto& [scrollKey, scroll] : kViewKeys) {
     if (key == scrollKey) {
       result.scroll = scroll;
       return result;

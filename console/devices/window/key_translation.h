@@ -12,7 +12,7 @@ namespace korvadel {
 // What one key press in the window means: keys or a break for the console, or a move of the view.
 struct WindowKey {
   std::vector<DeviceEvent> events;
-  std::optional<ScrollKey> scroll;
+  std::optional<ViewKey> scroll;
 };
 
 // From an FLTK key event: Fl::event_key(), Fl::event_state() and Fl::event_text() (UTF-8).

@@ -62,13 +62,13 @@ TEST(KeyTranslationTest, TurnsFltkKeysIntoConsoleKeys) {
 TEST(KeyTranslationTest, ArrowPagingHomeAndEndOnlyScroll) {
   struct Case {
     int key;
-    ScrollKey scroll;
+    ViewKey scroll;
   };
   const std::vector<Case> cases = {
-      {FL_Up, ScrollKey::kLineUp},       {FL_Down, ScrollKey::kLineDown},
-      {FL_Left, ScrollKey::kColumnLeft}, {FL_Right, ScrollKey::kColumnRight},
-      {FL_Page_Up, ScrollKey::kPageUp},  {FL_Page_Down, ScrollKey::kPageDown},
-      {FL_Home, ScrollKey::kTop},        {FL_End, ScrollKey::kBottom},
+      {FL_Up, ViewKey::kLineUp},       {FL_Down, ViewKey::kLineDown},
+      {FL_Left, ViewKey::kColumnLeft}, {FL_Right, ViewKey::kColumnRight},
+      {FL_Page_Up, ViewKey::kPageUp},  {FL_Page_Down, ViewKey::kPageDown},
+      {FL_Home, ViewKey::kHome},       {FL_End, ViewKey::kEnd},
   };
   for (const Case& c : cases) {
     for (const int state : {0, FL_CTRL, FL_SHIFT}) {

@@ -33,32 +33,32 @@ int PositionShowing(const ViewAxis& axis, int start, int length) {
   return Clamped(axis, position);
 }
 
-ViewPosition ScrolledView(ScrollKey key, const ViewGeometry& view) {
+ViewPosition ScrolledView(ViewKey key, const ViewGeometry& view) {
   int x = view.horizontal.position;
   int y = view.vertical.position;
   switch (key) {
-    case ScrollKey::kLineUp:
+    case ViewKey::kLineUp:
       y -= view.cellHeight;
       break;
-    case ScrollKey::kLineDown:
+    case ViewKey::kLineDown:
       y += view.cellHeight;
       break;
-    case ScrollKey::kColumnLeft:
+    case ViewKey::kColumnLeft:
       x -= view.cellWidth;
       break;
-    case ScrollKey::kColumnRight:
+    case ViewKey::kColumnRight:
       x += view.cellWidth;
       break;
-    case ScrollKey::kPageUp:
+    case ViewKey::kPageUp:
       y -= PageHeight(view);
       break;
-    case ScrollKey::kPageDown:
+    case ViewKey::kPageDown:
       y += PageHeight(view);
       break;
-    case ScrollKey::kTop:
+    case ViewKey::kHome:
       y = 0;
       break;
-    case ScrollKey::kBottom:
+    case ViewKey::kEnd:
       y = view.vertical.total;
       break;
   }

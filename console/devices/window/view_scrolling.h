@@ -1,18 +1,8 @@
 #pragma once
 
-namespace korvadel {
+#include "view_key.h"
 
-// Keys that only move the view over the screen buffer.
-enum class ScrollKey {
-  kLineUp,
-  kLineDown,
-  kColumnLeft,
-  kColumnRight,
-  kPageUp,
-  kPageDown,
-  kTop,
-  kBottom
-};
+namespace korvadel {
 
 // One axis of the view over the cells, in pixels: where the view starts, how much of the cells it
 // shows and how long the cells are.
@@ -50,6 +40,6 @@ Extent VisibleArea(Extent view, Extent cells, int scrollbarSize);
 int PositionShowing(const ViewAxis& axis, int start, int length);
 
 // Where a scroll key moves the view; it never leaves the cells.
-ViewPosition ScrolledView(ScrollKey key, const ViewGeometry& view);
+ViewPosition ScrolledView(ViewKey key, const ViewGeometry& view);
 
 }  // namespace korvadel

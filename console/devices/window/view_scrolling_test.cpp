@@ -47,21 +47,21 @@ TEST(ViewScrollingTest, FollowsASpanMovingTheViewAsLittleAsPossible) {
   }
 }
 
-TEST(ViewScrollingTest, ScrollKeysMoveTheViewWithinTheCells) {
+TEST(ViewScrollingTest, ViewKeysMoveTheViewWithinTheCells) {
   // 80 x 25 cells of 9 x 18 pixels seen through 360 x 100 pixels: five whole rows a page.
   const auto view = [](int x, int y) { return ViewGeometry{{x, 360, 720}, {y, 100, 450}, 9, 18}; };
   struct Case {
-    ScrollKey key;
+    ViewKey key;
     ViewPosition from;
     ViewPosition to;
   };
   const std::vector<Case> cases = {
-      {ScrollKey::kLineDown, {0, 0}, {0, 18}},    {ScrollKey::kLineUp, {0, 18}, {0, 0}},
-      {ScrollKey::kLineUp, {0, 0}, {0, 0}},       {ScrollKey::kLineDown, {0, 345}, {0, 350}},
-      {ScrollKey::kColumnRight, {0, 0}, {9, 0}},  {ScrollKey::kColumnRight, {360, 0}, {360, 0}},
-      {ScrollKey::kColumnLeft, {9, 36}, {0, 36}}, {ScrollKey::kPageDown, {0, 0}, {0, 90}},
-      {ScrollKey::kPageUp, {0, 200}, {0, 110}},   {ScrollKey::kPageUp, {0, 50}, {0, 0}},
-      {ScrollKey::kTop, {27, 200}, {27, 0}},      {ScrollKey::kBottom, {27, 0}, {27, 350}},
+      {ViewKey::kLineDown, {0, 0}, {0, 18}},    {ViewKey::kLineUp, {0, 18}, {0, 0}},
+      {ViewKey::kLineUp, {0, 0}, {0, 0}},       {ViewKey::kLineDown, {0, 345}, {0, 350}},
+      {ViewKey::kColumnRight, {0, 0}, {9, 0}},  {ViewKey::kColumnRight, {360, 0}, {360, 0}},
+      {ViewKey::kColumnLeft, {9, 36}, {0, 36}}, {ViewKey::kPageDown, {0, 0}, {0, 90}},
+      {ViewKey::kPageUp, {0, 200}, {0, 110}},   {ViewKey::kPageUp, {0, 50}, {0, 0}},
+      {ViewKey::kHome, {27, 200}, {27, 0}},     {ViewKey::kEnd, {27, 0}, {27, 350}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScrolledView(c.key, view(c.from.x, c.from.y)), c.to)
@@ -71,8 +71,8 @@ TEST(ViewScrollingTest, ScrollKeysMoveTheViewWithinTheCells) {
 
 TEST(ViewScrollingTest, AViewAsLargeAsTheCellsNeverMoves) {
   const ViewGeometry whole{{0, 720, 720}, {0, 450, 450}, 9, 18};
-  for (const ScrollKey key :
-       {ScrollKey::kLineDown, ScrollKey::kPageDown, ScrollKey::kBottom, ScrollKey::kColumnRight}) {
+  for (const ViewKey key :
+       {ViewKey::kLineDown, ViewKey::kPageDown, ViewKey::kEnd, ViewKey::kColumnRight}) {
     EXPECT_EQ(ScrolledView(key, whole), (ViewPosition{0, 0}));
   }
 }

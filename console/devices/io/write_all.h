@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace korvadel {
+
+// Writes all of `bytes`, going on after an interrupted or partial write, and stops quietly when
+// nobody reads any more: the run goes on as if it had been shown. Safe in a signal handler.
+void WriteAll(int fd, std::string_view bytes);
+
+}  // namespace korvadel
