@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "program_prompts.h"
 #include "program_runner.h"
 
 namespace korvadel {
@@ -19,84 +20,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::Not;
-
-struct Answer {
-  std::string text;
-  bool number;  // a line of 10,000 digits is then too large to read
-};
-
-// A whole good run of each program; clockset is its test build, whose clock is fake.
-struct Program {
-  const char* name;
-  std::string path;
-  std::vector<Answer> answers;
-};
-
-const std::vector<Program> kPrograms = {
-    {"reckon", RECKON_PATH, {{"A\n", false}, {"5\n", true}, {"5\n", true}, {"\n", false}}},
-    {"thermo", THERMO_PATH, {{"5\n", true}, {"\n", false}}},
-    {"clockset",
-     CLOCKSET_PATH,
-     {{"y\n", false},
-      {"1\n", true},
-      {"2\n", true},
-      {"3\n", true},
-      {"2020\n", true},
-      {"1\n", true},
-      {"1\n", true},
-      {"\n", false}}},
-    {"omenday", OMENDAY_PATH, {{"\n", false}}},
-};
-
-// One prompt of one program: the answers before it, its own, and the ones after it.
-struct Prompt {
-  std::string name;
-  std::string path;
-  std::string reach;
-  Answer answer;
-  std::string rest;
-};
-
-std::vector<Prompt> EveryPrompt() {
-  std::vector<Prompt> prompts;
-  for (const Program& program : kPrograms) {
-    for (std::size_t i = 0; i < program.answers.size(); ++i) {
-      Prompt prompt{std::string(program.name) + "_prompt" + std::to_string(i + 1), program.path, "",
-                    program.answers[i], ""};
-      for (std::size_t j = 0; j < program.answers.size(); ++j) {
-        (j < i ? prompt.reach : prompt.rest) += j == i ? "" : program.answers[j].text;
-      }
-      prompts.push_back(prompt);
-    }
-  }
-  return prompts;
-}
-
-void PrintTo(const Prompt& prompt, std::ostream* out) { *out << prompt.name; }
-
-enum class Fault { kEndOfInput, kBreakKey, kSigint, kSighup, kSigterm, kLongLine, kNotUtf8 };
-
-const char* FaultName(Fault fault) {
-  switch (fault) {
-    case Fault::kEndOfInput:
-      return "end_of_input";
-    case Fault::kBreakKey:
-      return "break_key";
-    case Fault::kSigint:
-      return "sigint";
-    case Fault::kSighup:
-      return "sighup";
-    case Fault::kSigterm:
-      return "sigterm";
-    case Fault::kLongLine:
-      return "long_line";
-    case Fault::kNotUtf8:
-      return "not_utf8";
-  }
-  return "";
-}
-
-void PrintTo(Fault fault, std::ostream* out) { *out << FaultName(fault); }
 
 class FaultMatrixTest : public ::testing::TestWithParam<std::tuple<Prompt, Fault>> {
  protected:
@@ -170,14 +93,8 @@ TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPromptAndFault, FaultMatrixTest,
                          ::testing::Combine(::testing::ValuesIn(EveryPrompt()),
-                                            ::testing::Values(Fault::kEndOfInput, Fault::kBreakKey,
-                                                              Fault::kSigint, Fault::kSighup,
-                                                              Fault::kSigterm, Fault::kLongLine,
-                                                              Fault::kNotUtf8)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  FaultName(std::get<1>(info.param));
-                         });
+                                            ::testing::ValuesIn(kEveryFault)),
+                         PromptAndFaultName<::testing::TestParamInfo<FaultMatrixTest::ParamType>>);
 
 }  // namespace
 }  // namespace korvadel

@@ -8,6 +8,7 @@
 
 #include "frame_rows.h"
 #include "program_runner.h"
+#include "terminal_restored.h"
 #include "tmux_pane.h"
 
 namespace korvadel {
@@ -91,19 +92,6 @@ std::string WithoutSize(std::string modes) {
   const std::size_t end = modes.find(';', modes.find("columns ", rows));
   if (rows != std::string::npos && end != std::string::npos) modes.erase(rows, end + 1 - rows);
   return modes;
-}
-
-// After the program the terminal is as it was: the shell's screen with its line before the
-// program and, after what the shell said of the program's end, the one after it; the shell's
-// title and the same modes.
-void ExpectTerminalRestored(const TmuxPane& pane, std::size_t shellNoteRows = 0) {
-  const std::vector<std::string> screen = pane.Screen();
-  ASSERT_GE(screen.size(), 2 + shellNoteRows);
-  EXPECT_EQ(screen[0], TmuxPane::kLineBefore);
-  EXPECT_EQ(screen[1 + shellNoteRows], TmuxPane::kLineAfter);
-  EXPECT_EQ(pane.Title(), TmuxPane::kShellTitle);
-  EXPECT_FALSE(pane.ModesBefore().empty());
-  EXPECT_EQ(pane.ModesAfter(), pane.ModesBefore());
 }
 
 TEST(TerminalDeviceTest, RunsAWholeDialogueFullScreenUnderItsCaption) {
