@@ -36,6 +36,10 @@ TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
   switch (std::get<1>(GetParam())) {
     case Fault::kEndOfInput: {
       EXPECT_EQ(waiting.exitCode, 255);
+      // Before the exit prompt nothing has failed and clockset has set nothing.
+      if (!p.rest.empty()) {
+        EXPECT_EQ(errAtPrompt, "");
+      }
       EXPECT_THAT(errAtPrompt, Not(HasSubstr("Runtime error")));
       break;
     }
