@@ -29,13 +29,7 @@ const std::string kSampleTimeLine = kTimeLabel + "07:05:09 h";
 const std::string kSampleDateLine = kDateLabel + "2009/3/7";
 
 std::vector<std::string> Screen(const std::vector<std::string>& dialogue) {
-  std::vector<std::string> rows =
-      BannerRows("||||||||||||||||||||||||||||| KRV CREATIONS ||||||||||||||||||||||||||||||",
-                 "System Date/Time Changer  v1.0", std::string(75, ':'));
-  rows.insert(rows.end(), dialogue.begin(), dialogue.end());
-  const auto footer = FooterRows(std::string(74, '_'), 1, kExitPrompt);
-  rows.insert(rows.end(), footer.begin(), footer.end());
-  return rows;
+  return FramedRows(kClocksetFrame, dialogue, kExitPrompt);
 }
 
 // The dialogue's rows up to the answer to the question.

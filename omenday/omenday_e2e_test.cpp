@@ -28,19 +28,13 @@ ProgramResult OmendayOn(const std::string& localTime) {
 
 TEST(OmendayTest, PrintsTodaysGuideOnTheWholeScreen) {
   const ProgramResult result = OmendayOn("2009-08-05 23:59:58");
-  std::vector<std::string> rows = BannerRows(
-      "||||||||||||||||||||||||||||| KRV CREATIONS ||||||||||||||||||||||||||||||",
-      "Korvadel Creations", std::string(35, ':') + "Sinhala Version" + std::string(24, ':'));
-  for (const std::string& row :
-       {std::string("Ada dinaya Badada, 2009/8/5"), std::string(38, '-'), std::string(" "),
-        kEqualsRule, std::string("Maru Sitina Dishaava :      Niritha (South West)"),
-        std::string("Suba Dishaava        :      Uthura (North)"),
-        std::string("Raahu Kaalaya        :      12.00 - 1.30 (Valid to AM and PM)"), kEqualsRule,
-        std::string(" ")}) {
-    rows.push_back(row);
-  }
-  const auto footer = FooterRows(std::string(74, '_'), 3, "Press [Enter] to Exit....");
-  rows.insert(rows.end(), footer.begin(), footer.end());
+  const std::vector<std::string> rows = FramedRows(
+      kOmendayFrame,
+      {"Ada dinaya Badada, 2009/8/5", std::string(38, '-'), " ", kEqualsRule,
+       "Maru Sitina Dishaava :      Niritha (South West)",
+       "Suba Dishaava        :      Uthura (North)",
+       "Raahu Kaalaya        :      12.00 - 1.30 (Valid to AM and PM)", kEqualsRule, " "},
+      "Press [Enter] to Exit....");
   EXPECT_EQ(Rows(result.out), rows);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exitCode, 0);

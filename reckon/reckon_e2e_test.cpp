@@ -22,14 +22,9 @@ std::string ErrorLine(int number) {
   return "Runtime error " + std::to_string(number) + " at [0-9A-F]{4}:[0-9A-F]{4}\\.\n";
 }
 
-std::vector<std::string> Screen(std::vector<std::string> dialogue, const std::string& prompt) {
-  std::vector<std::string> rows =
-      BannerRows("||||||||||||||||||||||||||||| KRV CREATIONS ||||||||||||||||||||||||||||||",
-                 "Calculator v1.0", std::string(75, ':'));
-  rows.insert(rows.end(), dialogue.begin(), dialogue.end());
-  const auto footer = FooterRows(std::string(74, '_'), 1, prompt);
-  rows.insert(rows.end(), footer.begin(), footer.end());
-  return rows;
+std::vector<std::string> Screen(const std::vector<std::string>& dialogue,
+                                const std::string& prompt) {
+  return FramedRows(kReckonFrame, dialogue, prompt);
 }
 
 ProgramResult Reckon(const std::string& input) { return RunProgram(RECKON_PATH, input); }

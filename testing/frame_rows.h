@@ -5,10 +5,24 @@
 
 namespace korvadel {
 
-// The rows a program's frame writes to the stream, spelled out independently of the frame code.
-std::vector<std::string> BannerRows(const std::string& bannerLine1, const std::string& line2Left,
-                                    const std::string& bannerLine3);
-std::vector<std::string> FooterRows(const std::string& footerRule, int blankLines,
+// A program's frame as its rows show on the stream, in UTF-8, spelled out independently of the
+// frame code so that the tests check it.
+struct ExpectedFrame {
+  std::string bannerLine1;
+  std::string bannerLine2Left;
+  std::string bannerLine3;
+  std::string footerRule;
+  int footerBlankLines;
+};
+
+extern const ExpectedFrame kReckonFrame;
+extern const ExpectedFrame kThermoFrame;
+extern const ExpectedFrame kClocksetFrame;
+extern const ExpectedFrame kOmendayFrame;
+
+// The whole screen of a run: the banner, the dialogue's rows, the footer and the exit prompt.
+std::vector<std::string> FramedRows(const ExpectedFrame& frame,
+                                    const std::vector<std::string>& dialogue,
                                     const std::string& exitPrompt);
 
 }  // namespace korvadel

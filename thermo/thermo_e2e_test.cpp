@@ -16,25 +16,13 @@ const std::string kPrompt = "Enter Temperature in Fahrenheit     : ";
 const std::string kRule(50, '=');
 const std::string kResultLabel = "Temperature in Celcius        : ";
 
-std::string Repeat(const std::string& piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
-
 ProgramResult Thermo(const std::string& input) { return RunProgram(THERMO_PATH, input); }
 
 TEST(ThermoTest, ConvertsOnTheWholeScreenInUtf8) {
   const ProgramResult result = Thermo("212\n\n");
-  std::vector<std::string> rows =
-      BannerRows(Repeat("|", 29) + " KRV CREATIONS\xC2\xAE " + Repeat("|", 30),
-                 "Celcius to Fahrenheit Converter v1.0", std::string(75, ':'));
-  for (const std::string& row : {kPrompt + "212", std::string(" "), kRule, kResultLabel + "100.00",
-                                 kRule, std::string(" ")}) {
-    rows.push_back(row);
-  }
-  const auto footer = FooterRows(Repeat("\xC2\xB1", 74), 1, "Press [ENTER] to Exit ...");
-  rows.insert(rows.end(), footer.begin(), footer.end());
+  const std::vector<std::string> rows =
+      FramedRows(kThermoFrame, {kPrompt + "212", " ", kRule, kResultLabel + "100.00", kRule, " "},
+                 "Press [ENTER] to Exit ...");
   EXPECT_EQ(Rows(result.out), rows);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exitCode, 0);

@@ -30,16 +30,10 @@ std::string TrimmedRight(std::string row) {
 // reckon's screen after A, 12 and 30, as the terminal shows it: blanks at row ends cut.
 std::vector<std::string> ReckonAnswerScreen() {
   std::vector<std::string> rows =
-      BannerRows("||||||||||||||||||||||||||||| KRV CREATIONS ||||||||||||||||||||||||||||||",
-                 "Calculator v1.0", std::string(75, ':'));
-  for (const std::string& row :
-       {kQuestion, std::string("A"), std::string(" "), kFirstPrompt + "12",
-        std::string("2nd Numeric Value  : 30"), std::string(" "),
-        std::string("Answer is :   (12 + 30) =     42.00"), std::string(" "), std::string(" ")}) {
-    rows.push_back(row);
-  }
-  const auto footer = FooterRows(std::string(74, '_'), 1, kExitPrompt);
-  rows.insert(rows.end(), footer.begin(), footer.end());
+      FramedRows(kReckonFrame,
+                 {kQuestion, "A", " ", kFirstPrompt + "12", "2nd Numeric Value  : 30", " ",
+                  "Answer is :   (12 + 30) =     42.00", " ", " "},
+                 kExitPrompt);
   rows.resize(25);
   for (std::string& row : rows) row = TrimmedRight(row);
   return rows;
