@@ -1,7 +1,6 @@
 #include "stream_key_decoder.h"
 
-#include "cp1252.h"
-#include "keys.h"
+#include "character_key.h"
 
 namespace korvadel {
 
@@ -11,16 +10,7 @@ std::optional<std::uint8_t> StreamKeyDecoder::Feed(std::uint8_t byte) {
   const bool lineFeedAfterReturn = *character == '\n' && afterCarriageReturn_;
   afterCarriageReturn_ = *character == '\r';
   if (lineFeedAfterReturn) return std::nullopt;
-  switch (*character) {
-    case '\r':
-    case '\n':
-      return keys::kEnter;
-    case 0x08:
-    case 0x7F:
-      return keys::kBackspace;
-    default:
-      return Cp1252FromUnicode(*character);
-  }
+  return KeyFromCharacter(*character);
 }
 
 }  // namespace korvadel

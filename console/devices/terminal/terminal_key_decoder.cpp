@@ -3,8 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cp1252.h"
-#include "keys.h"
+#include "character_key.h"
 
 namespace korvadel {
 
@@ -119,17 +118,7 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedGround(std::uint8_t byte) {
   }
   const auto character = utf8_.Feed(byte);
   if (!character) return std::nullopt;
-  switch (*character) {
-    case '\r':
-    case '\n':
-      return TerminalInput::Key(keys::kEnter);
-    case 0x08:
-    case 0x7F:
-      return TerminalInput::Key(keys::kBackspace);
-    default:
-      break;
-  }
-  if (const auto code = Cp1252FromUnicode(*character)) return TerminalInput::Key(*code);
+  if (const auto key = KeyFromCharacter(*character)) return TerminalInput::Key(*key);
   return std::nullopt;
 }
 
