@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cp1252.h"
-#include "keys.h"
+#include "input_policy.h"
 #include "stream_key_decoder.h"
 
 using korvadel::StreamKeyDecoder;
@@ -15,7 +15,11 @@ std::string Decode(const std::uint8_t* data, std::size_t size) {
   StreamKeyDecoder decoder;
   std::string keys;
   for (std::size_t i = 0; i < size; ++i) {
-    if (const auto key = decoder.Feed(data[i])) keys.push_back(static_cast<char>(*key));
+    const auto character = decoder.Feed(data[i]);
+    if (!character) continue;
+    if (const auto key = korvadel::KeyFromCharacter(*character)) {
+      keys.push_back(static_cast<char>(*key));
+    }
   }
   return keys;
 }

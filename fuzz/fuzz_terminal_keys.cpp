@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "input_policy.h"
 #include "terminal_key_decoder.h"
 
 using korvadel::TerminalInput;
@@ -15,12 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto input = decoder.Feed(data[i]);
     if (!input) continue;
     ++inputs;
-    if (input->kind == TerminalInput::Kind::kKey && input->key == 0x7F) std::abort();
+    if (input->kind == TerminalInput::Kind::kInput &&
+        input->input.kind == korvadel::ConsoleInput::Kind::kCharacter &&
+        korvadel::KeyFromCharacter(input->input.character) == 0x7F) {
+      std::abort();
+    }
     if (input->row < 0 || input->column < 0) std::abort();
   }
   if (inputs > size) std::abort();
   decoder.Idle();
   const auto plain = decoder.Feed('a');
-  if (!plain || plain->kind != TerminalInput::Kind::kKey || plain->key != 'a') std::abort();
+  if (!plain || plain->kind != TerminalInput::Kind::kInput ||
+      plain->input.kind != korvadel::ConsoleInput::Kind::kCharacter || plain->input.character != 'a') {
+    std::abort();
+  }
   return 0;
 }

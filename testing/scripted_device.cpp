@@ -1,9 +1,13 @@
 #include "scripted_device.h"
 
+#include "cp1252.h"
+
 namespace korvadel {
 
 void ScriptedDevice::Type(std::string_view keys) {
-  for (const char c : keys) waitEvents_.push_back(DeviceEvent::Key(static_cast<std::uint8_t>(c)));
+  for (const char c : keys) {
+    waitInputs_.push_back(ConsoleInput::Character(UnicodeFromCp1252(static_cast<std::uint8_t>(c))));
+  }
 }
 
 std::string ScriptedDevice::Cursor() const {
@@ -24,21 +28,22 @@ void ScriptedDevice::ShowScreen(const ScreenView& view) {
   while (!rows_.empty() && rows_.back().empty()) rows_.pop_back();
   cursorRow_ = screen.CursorRow();
   cursorColumn_ = screen.CursorColumn();
+  viewCorners.push_back(std::to_string(view.viewport.Top()) + "," + std::to_string(view.viewport.Left()));
 }
 
-DeviceEvent ScriptedDevice::WaitForEvent() {
+ConsoleInput ScriptedDevice::WaitForInput() {
   ++waits;
-  if (waitEvents_.empty()) return DeviceEvent::Close();
-  const DeviceEvent event = waitEvents_.front();
-  waitEvents_.pop_front();
-  return event;
+  if (waitInputs_.empty()) return ConsoleInput::CloseRequest();
+  const ConsoleInput input = waitInputs_.front();
+  waitInputs_.pop_front();
+  return input;
 }
 
-std::optional<DeviceEvent> ScriptedDevice::PollEvent() {
-  if (pollEvents_.empty()) return std::nullopt;
-  const DeviceEvent event = pollEvents_.front();
-  pollEvents_.pop_front();
-  return event;
+std::optional<ConsoleInput> ScriptedDevice::PollInput() {
+  if (pollInputs_.empty()) return std::nullopt;
+  const ConsoleInput input = pollInputs_.front();
+  pollInputs_.pop_front();
+  return input;
 }
 
 }  // namespace korvadel

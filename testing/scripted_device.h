@@ -9,15 +9,15 @@
 
 namespace korvadel {
 
-// A device for tests: events come from a script, and what the console showed is recorded. When
+// A device for tests: inputs come from a script, and what the console showed is recorded. When
 // the script runs out, the window is closed.
 class ScriptedDevice final : public ConsoleDevice {
  public:
-  // Each character of `keys` is one key; the events are waited for in order.
+  // Each Windows-1252 character of `keys` is typed; the inputs are waited for in order.
   void Type(std::string_view keys);
-  void Press(DeviceEvent event) { waitEvents_.push_back(event); }
-  // Events the console finds when it polls after an output.
-  void QueueForPoll(DeviceEvent event) { pollEvents_.push_back(event); }
+  void Press(ConsoleInput input) { waitInputs_.push_back(input); }
+  // Inputs the console finds when it polls after an output.
+  void QueueForPoll(ConsoleInput input) { pollInputs_.push_back(input); }
 
   // The rows of the last screen shown, trailing blank rows left out.
   std::vector<std::string> Rows() const { return rows_; }
@@ -25,19 +25,28 @@ class ScriptedDevice final : public ConsoleDevice {
 
   std::vector<std::string> titles;
   std::vector<std::string> messages;
+  // The top left cell of the view, each time the screen was shown.
+  std::vector<std::string> viewCorners;
+  CellExtent visibleCells;
+  // Whether the error box waits for an answer, as a window's or a terminal's does.
+  bool boxWaits = false;
   int waits = 0;
   bool closed = false;
 
   void ShowTitle(std::string_view title) override { titles.emplace_back(title); }
   void ShowScreen(const ScreenView& view) override;
-  DeviceEvent WaitForEvent() override;
-  std::optional<DeviceEvent> PollEvent() override;
-  void ShowMessageBox(std::string_view message) override { messages.emplace_back(message); }
+  CellExtent VisibleCells() const override { return visibleCells; }
+  ConsoleInput WaitForInput() override;
+  std::optional<ConsoleInput> PollInput() override;
+  bool ShowMessageBox(std::string_view message) override {
+    messages.emplace_back(message);
+    return boxWaits;
+  }
   void Close() override { closed = true; }
 
  private:
-  std::deque<DeviceEvent> waitEvents_;
-  std::deque<DeviceEvent> pollEvents_;
+  std::deque<ConsoleInput> waitInputs_;
+  std::deque<ConsoleInput> pollInputs_;
   std::vector<std::string> rows_;
   int cursorRow_ = 0;
   int cursorColumn_ = 0;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "keys.h"
 #include "number_text.h"
 #include "run_failure.h"
 
@@ -23,6 +22,8 @@ std::string RunErrorMessage(int number, CodeLocation where) {
 Console::Console(ConsoleDevice& device, std::string programPath)
     : device_(device), title_(std::move(programPath)) {
   if (title_.size() > kMaxTitleLength) title_.resize(kMaxTitleLength);
+  const CellExtent cells = device_.VisibleCells();
+  viewport_.Fit(cells.rows, cells.columns);
 }
 
 int Console::Run(Dialogue dialogue) {
@@ -34,7 +35,7 @@ int Console::Run(Dialogue dialogue) {
   } catch (const RunFailure& failure) {
     // The box stands over the screen as the failure left it.
     Present();
-    device_.ShowMessageBox(RunErrorMessage(failure.number, failure.where));
+    if (device_.ShowMessageBox(RunErrorMessage(failure.number, failure.where))) AwaitBoxAnswer();
     exitCode = failure.number;
   }
   device_.Close();
@@ -97,17 +98,18 @@ void Console::WriteFixed(Real value, int width, int decimals) {
 
 void Console::CloseConsole(int exitCode) { End(exitCode); }
 
-void Console::RunError(int number, CodeLocation where) { RaiseRunError(number, where); }
-
 void Console::End(int exitCode) { throw Ended{exitCode}; }
 
 void Console::EnterInactivePhase() {
   // The screen stays as it is, a line being typed included.
   device_.ShowTitle("(Inactive " + title_ + ")");
-  // Break keys no longer work; only closing the window ends the program.
-  while (device_.WaitForEvent().kind != DeviceEvent::Kind::kClose) {
+  // Break keys no longer work; only closing the window ends the program, which stays scrollable.
+  for (;;) {
+    const ConsoleInput input = device_.WaitForInput();
+    const InputMeaning meaning = MeaningOf(input);
+    if (meaning.action == InputMeaning::Action::kClose) End(kClosedExitCode);
+    ChangeView(meaning, input);
   }
-  End(kClosedExitCode);
 }
 
 void Console::Put(std::uint8_t code) {
@@ -117,29 +119,64 @@ void Console::Put(std::uint8_t code) {
 
 void Console::AfterOutput() {
   Present();
-  while (const auto event = device_.PollEvent()) {
-    if (event->kind == DeviceEvent::Kind::kKey && event->key != keys::kCtrlC) {
-      typeAhead_.Push(event->key);
-    } else {
-      Handle(*event);
-    }
+  while (const auto input = device_.PollInput()) {
+    if (const auto key = Take(*input)) typeAhead_.Push(*key);
   }
 }
 
 void Console::Present() {
-  if (!titleShown_) SetTitle(title_);
-  device_.ShowScreen({screen_, lineInputStart_});
+  viewport_.Follow(screen_.CursorRow(), screen_.CursorColumn());
+  Show();
 }
 
-void Console::Handle(const DeviceEvent& event) {
-  switch (event.kind) {
-    case DeviceEvent::Kind::kClose:
-      End(kClosedExitCode);
-    case DeviceEvent::Kind::kBreak:
+void Console::Show() {
+  if (!titleShown_) SetTitle(title_);
+  device_.ShowScreen({screen_, lineInputStart_, viewport_});
+}
+
+std::optional<std::uint8_t> Console::Take(const ConsoleInput& input) {
+  const InputMeaning meaning = MeaningOf(input);
+  switch (meaning.action) {
+    case InputMeaning::Action::kTypeKey:
+      return meaning.key;
+    case InputMeaning::Action::kBreak:
       EnterInactivePhase();
-    case DeviceEvent::Kind::kKey:
-      if (event.key == keys::kCtrlC) EnterInactivePhase();
-      return;
+    case InputMeaning::Action::kClose:
+      End(kClosedExitCode);
+    default:
+      ChangeView(meaning, input);
+      return std::nullopt;
+  }
+}
+
+bool Console::ChangeView(const InputMeaning& meaning, const ConsoleInput& input) {
+  switch (meaning.action) {
+    case InputMeaning::Action::kMoveView:
+      viewport_.Move(meaning.view, screen_.CursorRow(), screen_.CursorColumn());
+      break;
+    case InputMeaning::Action::kPlaceView:
+      viewport_.Place(input.row, input.column);
+      break;
+    case InputMeaning::Action::kRefit: {
+      const CellExtent cells = device_.VisibleCells();
+      viewport_.Fit(cells.rows, cells.columns);
+      viewport_.Follow(screen_.CursorRow(), screen_.CursorColumn());
+      break;
+    }
+    default:
+      return false;
+  }
+  Show();
+  return true;
+}
+
+void Console::AwaitBoxAnswer() {
+  // OK answers it; a close request ends the program at once, still with the error's number.
+  for (;;) {
+    const ConsoleInput input = device_.WaitForInput();
+    const InputMeaning meaning = MeaningOf(input);
+    if (meaning.answersBox || meaning.action == InputMeaning::Action::kClose) return;
+    ChangeView(meaning, input);
   }
 }
 
@@ -147,9 +184,7 @@ std::uint8_t Console::NextKey() {
   if (const auto key = typeAhead_.Pop()) return *key;
   Present();
   for (;;) {
-    const DeviceEvent event = device_.WaitForEvent();
-    Handle(event);
-    if (event.kind == DeviceEvent::Kind::kKey) return event.key;
+    if (const auto key = Take(device_.WaitForInput())) return *key;
   }
 }
 

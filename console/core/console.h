@@ -8,11 +8,13 @@
 
 #include "code_location.h"
 #include "console_device.h"
+#include "input_policy.h"
 #include "line_editor.h"
 #include "pending_input.h"
 #include "real.h"
 #include "screen_buffer.h"
 #include "type_ahead.h"
+#include "viewport.h"
 
 namespace korvadel {
 
@@ -20,8 +22,8 @@ class Console;
 using Dialogue = std::function<void(Console&)>;
 
 // The text console a program writes to and reads from. It owns all console behaviour; the device
-// only shows it. Window events (keys, break keys, Close) are handled while the console waits for
-// a key and after each output.
+// only shows it. Inputs (keys, break keys, Close) are handled while the console waits for a key
+// and after each output, each as the input policy says.
 class Console {
  public:
   static constexpr std::size_t kMaxTitleLength = 79;
@@ -48,9 +50,7 @@ class Console {
 
   // Closes the window and ends the program with `exitCode`.
   [[noreturn]] void CloseConsole(int exitCode = 0);
-  [[noreturn]] void RunError(int number, CodeLocation where);
 
-  const std::string& Title() const { return title_; }
   const ScreenBuffer& Screen() const { return screen_; }
 
  private:
@@ -62,8 +62,15 @@ class Console {
   [[noreturn]] void EnterInactivePhase();
   void Put(std::uint8_t code);
   void AfterOutput();
+  // Shows the screen with the cursor in view.
   void Present();
-  void Handle(const DeviceEvent& event);
+  void Show();
+  // The key an input gives the line being typed, if any; a break or a close ends the dialogue.
+  std::optional<std::uint8_t> Take(const ConsoleInput& input);
+  // Moves the view as the input says; false when it says nothing of the view.
+  bool ChangeView(const InputMeaning& meaning, const ConsoleInput& input);
+  // Waits until the error box is answered or the window closed.
+  void AwaitBoxAnswer();
   std::uint8_t NextKey();
   void TypeLine();
   void EnsureLine();
@@ -73,6 +80,7 @@ class Console {
   std::string title_;
   bool titleShown_ = false;
   ScreenBuffer screen_;
+  Viewport viewport_;
   LineEditor editor_;
   std::optional<ScreenPosition> lineInputStart_;
   PendingInput pending_;

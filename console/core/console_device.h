@@ -1,22 +1,18 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "console_input.h"
 #include "screen_buffer.h"
+#include "viewport.h"
 
 namespace korvadel {
 
-// What a device tells the console.
-struct DeviceEvent {
-  enum class Kind { kKey, kBreak, kClose };
-  Kind kind = Kind::kKey;
-  std::uint8_t key = 0;  // a Windows-1252 code, for kKey
-
-  static DeviceEvent Key(std::uint8_t code) { return {Kind::kKey, code}; }
-  static DeviceEvent Break() { return {Kind::kBreak, 0}; }
-  static DeviceEvent Close() { return {Kind::kClose, 0}; }
+// The number of whole cells a device shows at once.
+struct CellExtent {
+  int rows = ScreenBuffer::kRows;
+  int columns = ScreenBuffer::kColumns;
 };
 
 // The console's state as a device shows it.
@@ -25,22 +21,28 @@ struct ScreenView {
   // Where the line being typed began; unset when no line is being typed. A device that writes
   // rows as a stream holds the typed characters back until their Enter.
   std::optional<ScreenPosition> lineInputStart;
+  // The part of the screen in view.
+  const Viewport& viewport;
 };
 
-// The one interface between the console and the thing that shows it. A device moves keys in and
-// shows the console's state out; it keeps no console logic. Texts are Windows-1252.
+// The one interface between the console and the thing that shows it. A device turns its native
+// input into console inputs and shows the console's state; what an input means, the console
+// decides. Texts are Windows-1252.
 class ConsoleDevice {
  public:
   virtual ~ConsoleDevice() = default;
 
   virtual void ShowTitle(std::string_view title) = 0;
   virtual void ShowScreen(const ScreenView& view) = 0;
-  // Blocks until a key, a break or the close of the window.
-  virtual DeviceEvent WaitForEvent() = 0;
+  virtual CellExtent VisibleCells() const = 0;
+  // Blocks until there is an input.
+  virtual ConsoleInput WaitForInput() = 0;
   // Never blocks: what arrived since the last call, if anything.
-  virtual std::optional<DeviceEvent> PollEvent() = 0;
-  // The run-time error box; returns once the user has dismissed it.
-  virtual void ShowMessageBox(std::string_view message) = 0;
+  virtual std::optional<ConsoleInput> PollInput() = 0;
+  // Shows the run-time error box over the screen. True when it stays up until it is answered:
+  // the console then waits for inputs and decides which one does; false when the message was
+  // given once and needs no answer.
+  virtual bool ShowMessageBox(std::string_view message) = 0;
   // The window closes; nothing is shown after this.
   virtual void Close() = 0;
 };

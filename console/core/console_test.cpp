@@ -142,10 +142,10 @@ TEST_F(ConsoleTest, ErrorLocationNamesTheFailingStatement) {
 
 TEST_F(ConsoleTest, ABreakKeyMakesTheWindowInactiveUntilItIsClosed) {
   device.Type("1");
-  device.Press(DeviceEvent::Key(keys::kCtrlC));
+  device.Press(ConsoleInput::Character(0x03));
   device.Type("2\r");
-  device.Press(DeviceEvent::Break());
-  device.Press(DeviceEvent::Close());
+  device.Press(ConsoleInput::BreakSignal());
+  device.Press(ConsoleInput::CloseRequest());
   bool continued = false;
   const int exitCode = Run([&](Console& c) {
     c.SetTitle("Tool");
@@ -166,8 +166,8 @@ TEST_F(ConsoleTest, ClosingTheWindowAtAPromptEndsWith255) {
 }
 
 TEST_F(ConsoleTest, EventsAfterAnOutputTakeEffectAtOnce) {
-  device.QueueForPoll(DeviceEvent::Break());
-  device.Press(DeviceEvent::Close());
+  device.QueueForPoll(ConsoleInput::BreakSignal());
+  device.Press(ConsoleInput::CloseRequest());
   int written = 0;
   EXPECT_EQ(Run([&](Console& c) {
               c.WriteText("a");
@@ -181,7 +181,7 @@ TEST_F(ConsoleTest, EventsAfterAnOutputTakeEffectAtOnce) {
 }
 
 TEST_F(ConsoleTest, KeysArrivingDuringOutputWaitInATypeAheadOf64) {
-  for (int i = 0; i < 70; ++i) device.QueueForPoll(DeviceEvent::Key('a' + i % 26));
+  for (int i = 0; i < 70; ++i) device.QueueForPoll(ConsoleInput::Character('a' + i % 26));
   device.Type("\r");
   std::string text;
   Run([&](Console& c) {
@@ -210,6 +210,99 @@ TEST_F(ConsoleTest, WriteBlankLineWritesOneSpace) {
     EXPECT_EQ(c.Screen().RowText(0), " ");
     EXPECT_EQ(c.Screen().RowText(1), "x");
   });
+}
+
+}  // namespace
+}  // namespace korvadel
+
+namespace korvadel {
+namespace {
+
+TEST(ConsolePolicyTest, ABreakInAnyFormStopsTheDialogueAlsoDuringOutput) {
+  const ConsoleInput breaks[] = {ConsoleInput::Character(0x03), ConsoleInput::Key(NamedKey::kBreak),
+                                 ConsoleInput::BreakSignal()};
+  for (const ConsoleInput& brk : breaks) {
+    for (const bool duringOutput : {true, false}) {
+      ScriptedDevice device;
+      if (duringOutput) {
+        device.QueueForPoll(brk);
+      } else {
+        device.Press(brk);
+      }
+      device.Type("12\r");  // after the break, keys are not read
+      device.Press(ConsoleInput::CloseRequest());
+      int written = 0;
+      Console console(device, "/bin/p");
+      const int exitCode = console.Run([&](Console& c) {
+        c.WriteText("a");
+        ++written;
+        c.ReadInt();
+        ++written;
+      });
+      EXPECT_EQ(exitCode, 255);
+      EXPECT_EQ(written, duringOutput ? 0 : 1);
+      EXPECT_EQ(device.titles.back(), "(Inactive /bin/p)");
+      EXPECT_EQ(device.Rows(), std::vector<std::string>{"a"});
+    }
+  }
+}
+
+TEST(ConsolePolicyTest, TheErrorBoxTakesOnlyItsAnswersAndACloseEndsWithTheErrorsNumber) {
+  const ConsoleInput answers[] = {
+      ConsoleInput::Character('\r'),       ConsoleInput::Key(NamedKey::kKeypadEnter),
+      ConsoleInput::Character(' '),        ConsoleInput::Key(NamedKey::kEscape),
+      ConsoleInput::Character(0x1B),       ConsoleInput::BoxOk(),
+      ConsoleInput::CloseRequest(),        ConsoleInput::Key(NamedKey::kAltF4),
+  };
+  for (const ConsoleInput& answer : answers) {
+    ScriptedDevice device;
+    device.boxWaits = true;
+    device.Type("x\r");
+    // Neither typing, nor a break, nor moving the view answers the box.
+    device.Type("a");
+    device.Press(ConsoleInput::BreakSignal());
+    device.Press(ConsoleInput::Key(NamedKey::kHome));
+    device.Press(answer);
+    device.Type("b");
+    Console console(device, "/bin/p");
+    EXPECT_EQ(console.Run([](Console& c) { c.ReadInt(); }), 106);
+    EXPECT_EQ(device.messages.size(), 1u);
+    EXPECT_EQ(device.waits, 6) << "kind " << static_cast<int>(answer.kind);
+    EXPECT_EQ(device.titles.back(), "/bin/p");  // the break did not make it inactive
+  }
+}
+
+TEST(ConsolePolicyTest, TheViewFollowsTheCursorAndMovesInCells) {
+  ScriptedDevice device;
+  device.visibleCells = {10, 40};
+  device.Press(ConsoleInput::Key(NamedKey::kHome));
+  device.Press(ConsoleInput::Key(NamedKey::kDown));
+  device.Press(ConsoleInput::ViewAt(4, 7));
+  device.Press(ConsoleInput::Key(NamedKey::kEnd));
+  device.Type("\r");
+  Console console(device, "/bin/p");
+  console.Run([&](Console& c) {
+    for (int row = 0; row < 20; ++row) c.WriteBlankLine();
+    c.WriteText(std::string(50, 'x'));
+    c.SkipLine();
+  });
+  // The prompt's cursor at row 20, column 50; Home, Down, a scroll bar, End, then Enter's new row.
+  const std::vector<std::string> last(device.viewCorners.end() - 6, device.viewCorners.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"11,11", "0,0", "1,0", "4,7", "11,11", "12,0"}));
+}
+
+TEST(ConsolePolicyTest, AResizeFitsTheViewAgainAroundTheCursor) {
+  ScriptedDevice device;
+  device.visibleCells = {5, 20};
+  device.Press(ConsoleInput::Key(NamedKey::kHome));
+  device.Press(ConsoleInput::Resized());
+  Console console(device, "/bin/p");
+  console.Run([&](Console& c) {
+    for (int row = 0; row < 12; ++row) c.WriteBlankLine();
+    device.visibleCells = {10, 80};
+    c.SkipLine();
+  });
+  EXPECT_EQ(device.viewCorners.back(), "3,0");
 }
 
 }  // namespace

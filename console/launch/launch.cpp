@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "device_openers.h"
+#include "open_device.h"
 #include "options.h"
 #include "program_file.h"
 #include "write_all.h"
@@ -46,24 +46,6 @@ std::string ProgramPath(const char* argv0) {
   return path;
 }
 
-DeviceChoice Resolve(DeviceChoice choice) {
-  if (choice != DeviceChoice::kAutomatic) return choice;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return DeviceChoice::kTerminal;
-  return DeviceChoice::kStream;
-}
-
-OpenedDevice Open(DeviceChoice choice, const ProgramInfo& program) {
-  switch (choice) {
-    case DeviceChoice::kWindow:
-      return OpenWindowDevice(program);
-    case DeviceChoice::kTerminal:
-      return OpenTerminalDevice(program);
-    case DeviceChoice::kAutomatic:
-    case DeviceChoice::kStream:
-      break;
-  }
-  return OpenStreamDevice();
-}
 }  // namespace
 
 int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogue dialogue) {
@@ -84,10 +66,7 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
       break;
   }
 
-  OpenedDevice opened = Open(Resolve(options.device), program);
-  if (!opened.device && options.device == DeviceChoice::kAutomatic) {
-    opened = OpenStreamDevice();  // a terminal the terminal device cannot drive still has lines
-  }
+  const OpenedDevice opened = OpenDevice(options.device, program);
   if (!opened.device) {
     WriteAll(STDERR_FILENO, name + ": " + opened.whyNot + "\n");
     return kNoDeviceExitCode;

@@ -28,25 +28,26 @@ void StreamDevice::ShowScreen(const ScreenView& view) {
   if (pending_.size() >= kFlushThreshold) Flush();
 }
 
-DeviceEvent StreamDevice::WaitForEvent() {
+ConsoleInput StreamDevice::WaitForInput() {
   Flush();
   for (;;) {
     if (const auto event = signals_.Take()) return *event;
     pollfd fds[] = {{inputFd_, POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0 && errno != EINTR) return DeviceEvent::Close();
+    if (poll(fds, 2, -1) < 0 && errno != EINTR) return ConsoleInput::CloseRequest();
     if (fds[1].revents != 0) continue;
     if (fds[0].revents == 0) continue;
     unsigned char byte;
     const ssize_t got = read(inputFd_, &byte, 1);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got <= 0) return DeviceEvent::Close();
-    if (const auto key = decoder_.Feed(byte)) return DeviceEvent::Key(*key);
+    if (got <= 0) return ConsoleInput::CloseRequest();
+    if (const auto character = decoder_.Feed(byte)) return ConsoleInput::Character(*character);
   }
 }
 
-void StreamDevice::ShowMessageBox(std::string_view message) {
+bool StreamDevice::ShowMessageBox(std::string_view message) {
   Flush();
   WriteAll(errorFd_, Utf8FromCp1252(message) + "\n");
+  return false;
 }
 
 void StreamDevice::Flush() {

@@ -18,9 +18,10 @@ class StreamDevice final : public ConsoleDevice {
 
   void ShowTitle(std::string_view) override {}
   void ShowScreen(const ScreenView& view) override;
-  DeviceEvent WaitForEvent() override;
-  std::optional<DeviceEvent> PollEvent() override { return signals_.Take(); }
-  void ShowMessageBox(std::string_view message) override;
+  CellExtent VisibleCells() const override { return {}; }
+  ConsoleInput WaitForInput() override;
+  std::optional<ConsoleInput> PollInput() override { return signals_.Take(); }
+  bool ShowMessageBox(std::string_view message) override;
   void Close() override { Flush(); }
 
  private:

@@ -7,12 +7,11 @@
 
 namespace korvadel {
 
-// Bytes of standard input to console keys: UTF-8 characters become their Windows-1252 codes
-// (others are dropped), CR, LF and CR LF each make one Enter, 0x08 and 0x7F are Backspace.
-// Other control bytes pass through; the console ignores them.
+// Bytes of standard input to the characters typed: UTF-8 is decoded, and the LF of a CR LF is
+// dropped, so that each line end is one character.
 class StreamKeyDecoder {
  public:
-  std::optional<std::uint8_t> Feed(std::uint8_t byte);
+  std::optional<char32_t> Feed(std::uint8_t byte);
 
  private:
   Utf8Decoder utf8_;

@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "keys.h"
+#include "input_policy.h"
 
 namespace korvadel {
 namespace {
 
+// The console keys the bytes make, through the console's one character-to-key function.
 std::string Keys(const std::string& bytes) {
   StreamKeyDecoder decoder;
   std::string keys;
   for (const char b : bytes) {
-    if (const auto key = decoder.Feed(static_cast<std::uint8_t>(b))) keys.push_back(char(*key));
+    const auto character = decoder.Feed(static_cast<std::uint8_t>(b));
+    if (!character) continue;
+    if (const auto key = KeyFromCharacter(*character)) keys.push_back(char(*key));
   }
   return keys;
 }

@@ -9,16 +9,18 @@
 namespace korvadel {
 namespace {
 
+const Viewport kView;  // a stream shows every row, whatever the view
+
 TEST(StreamPrinterTest, WritesRowsAsTheCursorLeavesThem) {
   ScreenBuffer screen;
   StreamPrinter printer(false);
   PutText(screen, "ab");
-  EXPECT_EQ(printer.Update({screen, {}}), "ab");
+  EXPECT_EQ(printer.Update({screen, {}, kView}), "ab");
   PutText(screen, "c");
   screen.NewRow();
   screen.NewRow();
   PutText(screen, " \xB1");
-  EXPECT_EQ(printer.Update({screen, {}}), "c\n\n \xC2\xB1");
+  EXPECT_EQ(printer.Update({screen, {}, kView}), "c\n\n \xC2\xB1");
 }
 
 TEST(StreamPrinterTest, HoldsATypedLineBackUntilItsEnter) {
@@ -26,19 +28,19 @@ TEST(StreamPrinterTest, HoldsATypedLineBackUntilItsEnter) {
   StreamPrinter printer(false);
   PutText(screen, "n: ");
   const ScreenPosition start = screen.Cursor();
-  EXPECT_EQ(printer.Update({screen, start}), "n: ");
+  EXPECT_EQ(printer.Update({screen, start, kView}), "n: ");
   PutText(screen, std::string(85, 'x'));  // wraps while typed
-  EXPECT_EQ(printer.Update({screen, start}), "");
+  EXPECT_EQ(printer.Update({screen, start, kView}), "");
   for (int i = 0; i < 10; ++i) screen.EraseBack();
   screen.NewRow();
-  EXPECT_EQ(printer.Update({screen, {}}), std::string(75, 'x') + "\n");
+  EXPECT_EQ(printer.Update({screen, {}, kView}), std::string(75, 'x') + "\n");
 }
 
 TEST(StreamPrinterTest, AWrappedRowEndsWithANewLine) {
   ScreenBuffer screen;
   StreamPrinter printer(false);
   PutText(screen, std::string(81, 'y'));
-  EXPECT_EQ(printer.Update({screen, {}}), std::string(80, 'y') + "\ny");
+  EXPECT_EQ(printer.Update({screen, {}, kView}), std::string(80, 'y') + "\ny");
 }
 
 TEST(StreamPrinterTest, KeepsUpWithScrolling) {
@@ -47,7 +49,7 @@ TEST(StreamPrinterTest, KeepsUpWithScrolling) {
   for (int row = 0; row < 40; ++row) {
     PutText(screen, std::to_string(row));
     screen.NewRow();
-    EXPECT_EQ(printer.Update({screen, {}}), std::to_string(row) + "\n");
+    EXPECT_EQ(printer.Update({screen, {}, kView}), std::to_string(row) + "\n");
   }
 }
 
@@ -56,12 +58,12 @@ TEST(StreamPrinterTest, LeavesOutALineTheTerminalEchoedAlready) {
   StreamPrinter printer(true);
   PutText(screen, "n: ");
   const ScreenPosition start = screen.Cursor();
-  EXPECT_EQ(printer.Update({screen, start}), "n: ");
+  EXPECT_EQ(printer.Update({screen, start, kView}), "n: ");
   PutText(screen, "42");
   screen.NewRow();
-  EXPECT_EQ(printer.Update({screen, {}}), "");
+  EXPECT_EQ(printer.Update({screen, {}, kView}), "");
   PutText(screen, "next");
-  EXPECT_EQ(printer.Update({screen, {}}), "next");
+  EXPECT_EQ(printer.Update({screen, {}, kView}), "next");
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
 
-#include "keys.h"
 #include "terminal_probe.h"
 #include "terminal_title.h"
 #include "write_all.h"
@@ -28,7 +28,6 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& whyNot) {
     whyNot = "ncurses cannot drive this terminal";
     return nullptr;
   }
-  device->viewport_.Fit(device->screen_.Rows(), device->screen_.Columns());
   return device;
 }
 
@@ -45,42 +44,38 @@ void TerminalDevice::ShowTitle(std::string_view title) {
 
 void TerminalDevice::ShowScreen(const ScreenView& view) {
   cells_ = view.screen;
-  viewport_.Follow(cells_.CursorRow(), cells_.CursorColumn());
+  viewport_ = view.viewport;
   Redraw();
 }
 
-DeviceEvent TerminalDevice::WaitForEvent() {
+ConsoleInput TerminalDevice::WaitForInput() {
   for (;;) {
     const auto input = NextInput(true);
     if (!input) continue;
-    if (const auto event = Act(*input)) return *event;
+    if (const auto translated = Translate(*input)) return *translated;
   }
 }
 
-std::optional<DeviceEvent> TerminalDevice::PollEvent() {
+std::optional<ConsoleInput> TerminalDevice::PollInput() {
   while (const auto input = NextInput(false)) {
-    if (const auto event = Act(*input)) return event;
+    if (const auto translated = Translate(*input)) return translated;
   }
   return std::nullopt;
 }
 
-void TerminalDevice::ShowMessageBox(std::string_view message) {
-  box_.emplace(std::string(message), viewport_.Rows(), viewport_.Columns());
+bool TerminalDevice::ShowMessageBox(std::string_view message) {
+  box_ = BoxOverView(std::string(message));
+  pressedOnButton_ = false;
   restore_.ReportMouse(true);
   Redraw();
-  bool pressedOnButton = false;
-  for (;;) {
-    const auto input = NextInput(true);
-    if (input && DismissesBox(*input, pressedOnButton)) break;
-  }
-  restore_.ReportMouse(false);
-  box_.reset();
+  return true;
 }
 
 void TerminalDevice::Close() {
   if (closed_) return;
   closed_ = true;
   restore_.ReportMouse(false);
+  box_.reset();
   screen_.End();
   restore_.NoteScreenGivenBack();
   restore_.Undo();
@@ -88,33 +83,38 @@ void TerminalDevice::Close() {
 
 std::optional<TerminalInput> TerminalDevice::NextInput(bool wait) {
   for (;;) {
-    if (const auto event = signals_.Take()) {
-      if (event->kind == DeviceEvent::Kind::kBreak) return TerminalInput::Break();
-      return TerminalInput::Close();
+    if (const auto signal = signals_.Take()) return TerminalInput::Of(*signal);
+    if (signals_.TakeResize()) {
+      Resize();
+      return TerminalInput::Of(ConsoleInput::Resized());
     }
-    if (signals_.TakeResize()) Resize();
     while (unreadNext_ < unread_.size()) {
       const auto byte = static_cast<std::uint8_t>(unread_[unreadNext_++]);
       if (const auto input = decoder_.Feed(byte)) return input;
     }
-    if (hungUp_) return TerminalInput::Close();
-    if (!ReadInput(wait)) return std::nullopt;
+    if (hungUp_) return TerminalInput::Of(ConsoleInput::CloseRequest());
+    switch (ReadInput(wait)) {
+      case Read::kNothing:
+        return std::nullopt;
+      case Read::kQuiet:
+        if (const auto input = decoder_.Idle()) return input;
+        break;
+      case Read::kSomething:
+        break;
+    }
   }
 }
 
-bool TerminalDevice::ReadInput(bool wait) {
+TerminalDevice::Read TerminalDevice::ReadInput(bool wait) {
   const int timeout = !wait ? 0 : decoder_.Pending() ? kEscapeSequenceWaitMs : -1;
   pollfd fds[] = {{inputFd_, POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeout);
   if (ready < 0) {
     if (errno != EINTR) hungUp_ = true;  // never a busy loop on a terminal that cannot be read
-    return true;
+    return Read::kSomething;
   }
-  if (ready == 0) {
-    if (wait) decoder_.Idle();
-    return wait;
-  }
-  if (fds[1].revents != 0) return true;
+  if (ready == 0) return wait ? Read::kQuiet : Read::kNothing;
+  if (fds[1].revents != 0) return Read::kSomething;
   if ((fds[0].revents & POLLIN) != 0) {
     char bytes[kReadSize];
     const ssize_t got = read(inputFd_, bytes, sizeof bytes);
@@ -127,56 +127,35 @@ bool TerminalDevice::ReadInput(bool wait) {
   } else if (fds[0].revents != 0) {
     hungUp_ = true;
   }
-  return true;
+  return Read::kSomething;
 }
 
-std::optional<DeviceEvent> TerminalDevice::Act(const TerminalInput& input) {
+// A click on OK is a press and a release both on the button, while the box is up.
+std::optional<ConsoleInput> TerminalDevice::Translate(const TerminalInput& input) {
   switch (input.kind) {
-    case TerminalInput::Kind::kKey:
-      return DeviceEvent::Key(input.key);
-    case TerminalInput::Kind::kBreak:
-      return DeviceEvent::Break();
-    case TerminalInput::Kind::kClose:
-      return DeviceEvent::Close();
-    case TerminalInput::Kind::kView:
-      viewport_.Move(input.view);
-      Redraw();
-      return std::nullopt;
+    case TerminalInput::Kind::kInput:
+      return input.input;
     case TerminalInput::Kind::kPress:
+      pressedOnButton_ = box_ && box_->OnButton(input.row, input.column);
+      return std::nullopt;
     case TerminalInput::Kind::kRelease:
+      if (std::exchange(pressedOnButton_, false) && box_ && box_->OnButton(input.row, input.column)) {
+        return ConsoleInput::BoxOk();
+      }
       return std::nullopt;
   }
   return std::nullopt;
 }
 
-// Enter, Space, a click on OK (pressed and released there), or the window being closed.
-bool TerminalDevice::DismissesBox(const TerminalInput& input, bool& pressedOnButton) const {
-  switch (input.kind) {
-    case TerminalInput::Kind::kKey:
-      return input.key == keys::kEnter || input.key == ' ';
-    case TerminalInput::Kind::kClose:
-      return true;
-    case TerminalInput::Kind::kPress:
-      pressedOnButton = box_->OnButton(input.row, input.column);
-      return false;
-    case TerminalInput::Kind::kRelease:
-      return std::exchange(pressedOnButton, false) && box_->OnButton(input.row, input.column);
-    case TerminalInput::Kind::kBreak:
-    case TerminalInput::Kind::kView:
-      return false;
-  }
-  return false;
-}
-
 void TerminalDevice::Resize() {
   screen_.UpdateSize();
-  viewport_.Fit(screen_.Rows(), screen_.Columns());
-  viewport_.Follow(cells_.CursorRow(), cells_.CursorColumn());
-  if (box_) {
-    std::string message = std::move(box_->message);
-    box_.emplace(std::move(message), viewport_.Rows(), viewport_.Columns());
-  }
-  Redraw();
+  if (box_) box_ = BoxOverView(std::move(box_->message));
+}
+
+MessageBox TerminalDevice::BoxOverView(std::string message) const {
+  const CellExtent cells = VisibleCells();
+  return MessageBox(std::move(message), std::min(cells.rows, ScreenBuffer::kRows),
+                    std::min(cells.columns, ScreenBuffer::kColumns));
 }
 
 void TerminalDevice::Redraw() {

@@ -17,9 +17,10 @@
 namespace korvadel {
 
 // The console full screen in the user's terminal: ncurses on the alternate screen, the caption
-// as the terminal's title. Keys are read raw and decoded here; the view keys move the view of a
-// terminal smaller than the screen, Alt+F4 and the terminal going away close the window. The
-// terminal is left as it was, however the program ends.
+// as the terminal's title, the part of the screen in view where the console puts it. Keys are
+// read raw and decoded here into console inputs; a click on the error box's OK is found here.
+// The terminal going away is a close request. The terminal is left as it was, however the
+// program ends.
 class TerminalDevice final : public ConsoleDevice {
  public:
   // On standard input and output; none, and the one-line reason why, when it cannot run there.
@@ -28,23 +29,28 @@ class TerminalDevice final : public ConsoleDevice {
 
   void ShowTitle(std::string_view title) override;
   void ShowScreen(const ScreenView& view) override;
-  DeviceEvent WaitForEvent() override;
-  std::optional<DeviceEvent> PollEvent() override;
-  void ShowMessageBox(std::string_view message) override;
+  CellExtent VisibleCells() const override { return {screen_.Rows(), screen_.Columns()}; }
+  ConsoleInput WaitForInput() override;
+  std::optional<ConsoleInput> PollInput() override;
+  bool ShowMessageBox(std::string_view message) override;
   void Close() override;
 
  private:
+  enum class Read { kNothing, kQuiet, kSomething };
+
   TerminalDevice(int inputFd, int outputFd);
 
   // The next input, signals and the terminal's end included; without `wait`, none when nothing
   // has arrived.
   std::optional<TerminalInput> NextInput(bool wait);
-  // Reads what the terminal sent; false when nothing came and `wait` is not set.
-  bool ReadInput(bool wait);
-  // The console's event for an input, or none when the device dealt with it itself.
-  std::optional<DeviceEvent> Act(const TerminalInput& input);
-  bool DismissesBox(const TerminalInput& input, bool& pressedOnButton) const;
+  // Reads what the terminal sent: nothing when nothing came and `wait` is not set, quiet when
+  // the wait for the rest of an escape sequence ran out.
+  Read ReadInput(bool wait);
+  // The console's input, or none: mouse buttons mean something only as a click on OK.
+  std::optional<ConsoleInput> Translate(const TerminalInput& input);
   void Resize();
+  // The box centred over the part of the screen the terminal shows.
+  MessageBox BoxOverView(std::string message) const;
   void Redraw();
 
   int inputFd_;
@@ -53,9 +59,10 @@ class TerminalDevice final : public ConsoleDevice {
   DeviceSignals signals_{DeviceSignals::Resize::kWatch};
   TerminalScreen screen_;
   TerminalKeyDecoder decoder_;
-  Viewport viewport_;
   ScreenBuffer cells_;  // as the console last showed them
+  Viewport viewport_;
   std::optional<MessageBox> box_;
+  bool pressedOnButton_ = false;
   std::string unread_;  // bytes read, from unreadNext_ on not yet decoded
   std::size_t unreadNext_ = 0;
   bool hungUp_ = false;

@@ -151,7 +151,8 @@ TEST(TerminalDeviceTest, TheTerminalGoingAwayClosesTheWindowWith255) {
 }
 
 TEST(TerminalDeviceTest, TheErrorBoxStandsOverTheScreenUntilItsOk) {
-  for (const std::string dismissal : {"Enter", "Space", "click"}) {
+  // Its answers, as in the window; a close request while it is up ends with the error's number.
+  for (const std::string dismissal : {"Enter", "Space", "Escape", "click", "SIGTERM", "M-F4"}) {
     TmuxPane pane({.program = RECKON_PATH});
     AnswerTheQuestionWithA(pane);
     TypeLine(pane, "x");
@@ -170,12 +171,31 @@ TEST(TerminalDeviceTest, TheErrorBoxStandsOverTheScreenUntilItsOk) {
       const int column = ColumnOf(screen[buttonRow], button) + 2;
       const std::string cell = std::to_string(column + 1) + ";" + std::to_string(buttonRow + 1);
       pane.SendBytes("\x1b[<0;" + cell + "M\x1b[<0;" + cell + "m");
+    } else if (dismissal == "SIGTERM") {
+      pane.Type("7");  // typing does not answer it
+      EXPECT_TRUE(pane.Signal(SIGTERM));
     } else {
       pane.Press({dismissal});
     }
     EXPECT_EQ(pane.WaitForExit(), 106) << dismissal;
     ExpectTerminalRestored(pane);
   }
+}
+
+// The same keys as in the window: Ctrl+M and Ctrl+J are Enter, Ctrl+H Backspace.
+TEST(TerminalDeviceTest, ControlKeysEndAndMendLinesAsInTheWindow) {
+  TmuxPane pane({.program = RECKON_PATH});
+  ASSERT_TRUE(pane.WaitForText(kQuestion));
+  pane.Type("A");
+  pane.Press({"C-m"});
+  pane.Type("12x");
+  pane.Press({"C-h", "C-j"});
+  pane.Type("30");
+  pane.Press({"C-j"});
+  EXPECT_TRUE(Shows(pane, ReckonAnswerScreen()));
+  pane.Press({"Enter"});
+  EXPECT_EQ(pane.WaitForExit(), 0);
+  ExpectTerminalRestored(pane);
 }
 
 TEST(TerminalDeviceTest, ASmallTerminalShowsAViewThatFollowsTheCursorAndScrolls) {
@@ -189,10 +209,10 @@ TEST(TerminalDeviceTest, ASmallTerminalShowsAViewThatFollowsTheCursorAndScrolls)
   EXPECT_TRUE(Shows(pane, View(screen, 11, 0, 10, 40)));
   pane.Press({"Home"});
   EXPECT_TRUE(Shows(pane, View(screen, 0, 0, 10, 40)));
-  pane.Press({"End"});
-  EXPECT_TRUE(Shows(pane, View(screen, 15, 0, 10, 40)));
+  pane.Press({"End"});  // back to the cursor's row, the exit prompt's row 20
+  EXPECT_TRUE(Shows(pane, View(screen, 11, 0, 10, 40)));
   pane.Press({"PPage", "Right", "Right", "Right"});
-  EXPECT_TRUE(Shows(pane, View(screen, 5, 3, 10, 40)));
+  EXPECT_TRUE(Shows(pane, View(screen, 1, 3, 10, 40)));
   pane.Press({"Down", "NPage", "NPage", "Left"});
   EXPECT_TRUE(Shows(pane, View(screen, 15, 2, 10, 40)));
   pane.Press({"Enter"});

@@ -1,27 +1,23 @@
 #pragma once
 
-#include <cstdint>
-
-#include "view_key.h"
+#include "console_input.h"
 
 namespace korvadel {
 
-// One thing the terminal device has to act on: a key for the console, a view key, the window's
-// Close (Alt+F4, the terminal going away, SIGHUP, SIGTERM), a break (SIGINT) or a mouse button.
+// One thing the terminal sent: an input for the console, or a press or release of the left mouse
+// button, which the device itself turns into a click on the error box's OK.
 struct TerminalInput {
-  enum class Kind { kKey, kView, kClose, kBreak, kPress, kRelease };
-  Kind kind = Kind::kKey;
-  std::uint8_t key = 0;           // kKey: a Windows-1252 code
-  ViewKey view = ViewKey::kHome;  // kView
-  int row = 0;                    // kPress, kRelease: the terminal cell, counted from 0
+  enum class Kind { kInput, kPress, kRelease };
+  Kind kind = Kind::kInput;
+  ConsoleInput input;  // kInput
+  int row = 0;         // kPress, kRelease: the terminal cell, counted from 0
   int column = 0;
 
-  static TerminalInput Key(std::uint8_t code) { return {Kind::kKey, code}; }
-  static TerminalInput View(ViewKey which) { return {Kind::kView, 0, which}; }
-  static TerminalInput Close() { return {Kind::kClose}; }
-  static TerminalInput Break() { return {Kind::kBreak}; }
-  static TerminalInput Press(int row, int column) { return {Kind::kPress, 0, {}, row, column}; }
-  static TerminalInput Release(int row, int column) { return {Kind::kRelease, 0, {}, row, column}; }
+  static TerminalInput Of(ConsoleInput input) { return {Kind::kInput, input}; }
+  static TerminalInput Character(char32_t c) { return Of(ConsoleInput::Character(c)); }
+  static TerminalInput Key(NamedKey key) { return Of(ConsoleInput::Key(key)); }
+  static TerminalInput Press(int row, int column) { return {Kind::kPress, {}, row, column}; }
+  static TerminalInput Release(int row, int column) { return {Kind::kRelease, {}, row, column}; }
 };
 
 }  // namespace korvadel

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "character_key.h"
 
 namespace korvadel {
 
@@ -39,17 +38,17 @@ bool IsLeftButton(int button) { return (button & ~(4 | 8 | 16)) == 0; }
 std::optional<TerminalInput> CursorKey(std::uint8_t final) {
   switch (final) {
     case 'A':
-      return TerminalInput::View(ViewKey::kLineUp);
+      return TerminalInput::Key(NamedKey::kUp);
     case 'B':
-      return TerminalInput::View(ViewKey::kLineDown);
+      return TerminalInput::Key(NamedKey::kDown);
     case 'C':
-      return TerminalInput::View(ViewKey::kColumnRight);
+      return TerminalInput::Key(NamedKey::kRight);
     case 'D':
-      return TerminalInput::View(ViewKey::kColumnLeft);
+      return TerminalInput::Key(NamedKey::kLeft);
     case 'H':
-      return TerminalInput::View(ViewKey::kHome);
+      return TerminalInput::Key(NamedKey::kHome);
     case 'F':
-      return TerminalInput::View(ViewKey::kEnd);
+      return TerminalInput::Key(NamedKey::kEnd);
     default:
       return std::nullopt;
   }
@@ -60,16 +59,16 @@ std::optional<TerminalInput> TildeKey(int number, bool alt) {
   switch (number) {
     case 1:
     case 7:
-      return TerminalInput::View(ViewKey::kHome);
+      return TerminalInput::Key(NamedKey::kHome);
     case 4:
     case 8:
-      return TerminalInput::View(ViewKey::kEnd);
+      return TerminalInput::Key(NamedKey::kEnd);
     case 5:
-      return TerminalInput::View(ViewKey::kPageUp);
+      return TerminalInput::Key(NamedKey::kPageUp);
     case 6:
-      return TerminalInput::View(ViewKey::kPageDown);
+      return TerminalInput::Key(NamedKey::kPageDown);
     case 14:  // F4
-      if (alt) return TerminalInput::Close();
+      if (alt) return TerminalInput::Key(NamedKey::kAltF4);
       return std::nullopt;
     default:
       return std::nullopt;
@@ -118,7 +117,13 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedGround(std::uint8_t byte) {
   }
   const auto character = utf8_.Feed(byte);
   if (!character) return std::nullopt;
-  if (const auto key = KeyFromCharacter(*character)) return TerminalInput::Key(*key);
+  return TerminalInput::Character(*character);
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::Idle() {
+  const bool escapeAlone = state_ == State::kEscape;
+  state_ = State::kGround;
+  if (escapeAlone) return TerminalInput::Key(NamedKey::kEscape);
   return std::nullopt;
 }
 
@@ -181,7 +186,7 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedX10Mouse(std::uint8_t byte)
 
 std::optional<TerminalInput> TerminalKeyDecoder::FinishSs3(std::uint8_t final) const {
   if (final == 'S') {  // F4
-    if (alt_) return TerminalInput::Close();
+    if (alt_) return TerminalInput::Key(NamedKey::kAltF4);
     return std::nullopt;
   }
   return CursorKey(final);
@@ -197,7 +202,7 @@ std::optional<TerminalInput> TerminalKeyDecoder::FinishCsi(std::uint8_t final) c
   const bool alt = alt_ || (numbers.size() > 1 && HasAlt(numbers[1]));
   if (final == '~') return TildeKey(number, alt);
   if (final == 'S') {  // F4 with a modifier, as xterm sends it
-    if (alt) return TerminalInput::Close();
+    if (alt) return TerminalInput::Key(NamedKey::kAltF4);
     return std::nullopt;
   }
   return CursorKey(final);

@@ -10,17 +10,17 @@
 namespace korvadel {
 
 // Bytes a terminal in raw mode sends to terminal inputs, fed one byte at a time, with no I/O.
-// UTF-8 characters become their Windows-1252 codes (others are dropped); CR and LF are Enter;
-// 0x08 and 0x7F are Backspace; other control bytes, Ctrl+C among them, pass on as keys. Escape
-// sequences of the xterm family give the view keys, Alt+F4 and the left mouse button; any other
-// sequence, and Alt with a character, is swallowed whole.
+// UTF-8 is decoded into typed characters, control characters (Ctrl+C among them) included.
+// Escape sequences of the xterm family give the view keys, Alt+F4 and the left mouse button;
+// any other sequence, and Alt with a character, is swallowed whole.
 class TerminalKeyDecoder {
  public:
   std::optional<TerminalInput> Feed(std::uint8_t byte);
   // Midway through an escape sequence.
   bool Pending() const { return state_ != State::kGround; }
-  // Nothing followed for a while: what was begun was the Escape key alone, which means nothing.
-  void Idle() { state_ = State::kGround; }
+  // Nothing followed for a while: an Escape begun is the Escape key alone, and the rest of a
+  // sequence will not come.
+  std::optional<TerminalInput> Idle();
 
  private:
   enum class State { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kX10Mouse };

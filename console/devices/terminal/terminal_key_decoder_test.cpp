@@ -1,5 +1,7 @@
 #include "terminal_key_decoder.h"
 
+#include "input_policy.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,22 +11,34 @@
 namespace korvadel {
 namespace {
 
-std::string Describe(const TerminalInput& input) {
-  switch (input.kind) {
-    case TerminalInput::Kind::kKey: {
-      char text[8];
-      std::snprintf(text, sizeof text, "%02X", input.key);
-      return text;
-    }
-    case TerminalInput::Kind::kView: {
+// An input as the console takes it: a typed character as the key the console's one
+// character-to-key function makes of it, a named key by what it does.
+std::string DescribeConsoleInput(const ConsoleInput& input) {
+  if (input.kind == ConsoleInput::Kind::kCharacter) {
+    const auto key = KeyFromCharacter(input.character);
+    if (!key) return "none";
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X", *key);
+    return text;
+  }
+  const InputMeaning meaning = MeaningOf(input);
+  switch (meaning.action) {
+    case InputMeaning::Action::kMoveView: {
       static const char* const kNames[] = {"up",     "down",     "left", "right",
                                            "pageup", "pagedown", "home", "end"};
-      return kNames[static_cast<int>(input.view)];
+      return kNames[static_cast<int>(meaning.view)];
     }
-    case TerminalInput::Kind::kClose:
+    case InputMeaning::Action::kClose:
       return "close";
-    case TerminalInput::Kind::kBreak:
-      return "break";
+    default:
+      return meaning.answersBox ? "ok" : "other";
+  }
+}
+
+std::string Describe(const TerminalInput& input) {
+  switch (input.kind) {
+    case TerminalInput::Kind::kInput:
+      return DescribeConsoleInput(input.input);
     case TerminalInput::Kind::kPress:
       return "press " + std::to_string(input.row) + "," + std::to_string(input.column);
     case TerminalInput::Kind::kRelease:
@@ -36,9 +50,9 @@ std::string Describe(const TerminalInput& input) {
 std::vector<std::string> Decode(TerminalKeyDecoder& decoder, const std::string& bytes) {
   std::vector<std::string> inputs;
   for (const char b : bytes) {
-    if (const auto input = decoder.Feed(static_cast<std::uint8_t>(b))) {
-      inputs.push_back(Describe(*input));
-    }
+    const auto input = decoder.Feed(static_cast<std::uint8_t>(b));
+    // A character Windows-1252 lacks, the console drops.
+    if (input && Describe(*input) != "none") inputs.push_back(Describe(*input));
   }
   return inputs;
 }
@@ -103,15 +117,17 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
   }
 }
 
-TEST(TerminalKeyDecoderTest, AnEscapeThatNothingFollowsMeansNothing) {
+TEST(TerminalKeyDecoderTest, AnEscapeThatNothingFollowsIsTheEscapeKey) {
   TerminalKeyDecoder decoder;
   EXPECT_EQ(Decode(decoder, "\x1b"), std::vector<std::string>{});
   EXPECT_TRUE(decoder.Pending());
-  decoder.Idle();
+  const auto escape = decoder.Idle();
+  ASSERT_TRUE(escape);
+  EXPECT_EQ(Describe(*escape), "ok");  // it answers the error box, and types nothing
   EXPECT_FALSE(decoder.Pending());
   EXPECT_EQ(Decode(decoder, "[A"), (std::vector<std::string>{"5B", "41"}));
   EXPECT_EQ(Decode(decoder, "\x1b["), std::vector<std::string>{});
-  decoder.Idle();
+  EXPECT_FALSE(decoder.Idle());  // half a sequence is no key
   EXPECT_EQ(Decode(decoder, "x"), std::vector<std::string>{"78"});
 }
 

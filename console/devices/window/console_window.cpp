@@ -2,7 +2,11 @@
 
 #include <FL/Fl.H>
 
-#include "key_translation.h"
+#include <algorithm>
+#include <cmath>
+
+#include "key_event.h"
+#include "visible_area.h"
 
 namespace korvadel {
 
@@ -12,16 +16,19 @@ constexpr int kMinimumRows = 4;
 }  // namespace
 
 ConsoleWindow::ConsoleWindow(const CellFont& font, const char* programName,
-                             std::deque<DeviceEvent>& events)
+                             std::deque<ConsoleInput>& inputs)
     : Fl_Double_Window(ScreenBuffer::kColumns * font.width, ScreenBuffer::kRows * font.height),
-      events_(events),
+      inputs_(inputs),
       view_(0, 0, w(), h()),
       grid_(font) {
   view_.end();
   end();
-  // A click on a scroll bar leaves the keys with the window.
+  // A click on a scroll bar leaves the keys with the window, and where the bar is put, the
+  // console decides, in whole cells.
   view_.scrollbar.visible_focus(0);
   view_.hscrollbar.visible_focus(0);
+  view_.scrollbar.callback(OnScrollBar, this);
+  view_.hscrollbar.callback(OnScrollBar, this);
   resizable(view_);
   const int scrollbarSize = Fl::scrollbar_size();
   size_range(kMinimumColumns * font.width + scrollbarSize,
@@ -31,14 +38,23 @@ ConsoleWindow::ConsoleWindow(const CellFont& font, const char* programName,
 }
 
 void ConsoleWindow::resize(int x, int y, int width, int height) {
+  const bool resized = width != w() || height != h();
   Fl_Double_Window::resize(x, y, width, height);
-  FollowCursor();
+  if (resized) inputs_.push_back(ConsoleInput::Resized());
 }
 
 void ConsoleWindow::Show(const ScreenView& view) {
   grid_.Update(view.screen);
   if (!shown()) show();
-  FollowCursor();
+  const CellFont& font = grid_.Font();
+  view_.scroll_to(view.viewport.Left() * font.width, view.viewport.Top() * font.height);
+}
+
+CellExtent ConsoleWindow::VisibleCells() const {
+  const Extent visible =
+      VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
+  const CellFont& font = grid_.Font();
+  return {std::max(1, visible.height / font.height), std::max(1, visible.width / font.width)};
 }
 
 int ConsoleWindow::handle(int event) {
@@ -46,14 +62,9 @@ int ConsoleWindow::handle(int event) {
     case FL_FOCUS:
     case FL_UNFOCUS:
       return 1;  // the keys come to the window itself
-    case FL_KEYBOARD: {
-      const WindowKey key =
-          TranslateKey(Fl::event_key(), Fl::event_state(),
-                       {Fl::event_text(), static_cast<std::size_t>(Fl::event_length())});
-      if (key.scroll) Scroll(*key.scroll);
-      events_.insert(events_.end(), key.events.begin(), key.events.end());
+    case FL_KEYBOARD:
+      QueueKeyEvent(inputs_);
       return 1;  // every key is the console's: none is a shortcut of the window
-    }
     default:
       return Fl_Double_Window::handle(event);
   }
@@ -62,28 +73,15 @@ int ConsoleWindow::handle(int event) {
 void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
   // FLTK calls a window's callback for Escape too; only the Close button closes the console.
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-  static_cast<ConsoleWindow*>(window)->events_.push_back(DeviceEvent::Close());
+  static_cast<ConsoleWindow*>(window)->inputs_.push_back(ConsoleInput::CloseRequest());
 }
 
-void ConsoleWindow::Scroll(ViewKey key) {
-  const ViewPosition position = ScrolledView(key, Geometry());
-  view_.scroll_to(position.x, position.y);
-}
-
-void ConsoleWindow::FollowCursor() {
-  const ViewGeometry geometry = Geometry();
-  const CellFont& font = grid_.Font();
-  view_.scroll_to(PositionShowing(geometry.horizontal, grid_.CursorLeft(), font.width),
-                  PositionShowing(geometry.vertical, grid_.CursorTop(), font.height));
-}
-
-ViewGeometry ConsoleWindow::Geometry() const {
-  const Extent cells{grid_.w(), grid_.h()};
-  const Extent visible = VisibleArea({view_.w(), view_.h()}, cells, Fl::scrollbar_size());
-  return {{view_.xposition(), visible.width, cells.width},
-          {view_.yposition(), visible.height, cells.height},
-          grid_.Font().width,
-          grid_.Font().height};
+void ConsoleWindow::OnScrollBar(Fl_Widget*, void* window) {
+  auto& self = *static_cast<ConsoleWindow*>(window);
+  const CellFont& font = self.grid_.Font();
+  const auto cells = [](double pixels, int cell) { return static_cast<int>(std::lround(pixels / cell)); };
+  self.inputs_.push_back(ConsoleInput::ViewAt(cells(self.view_.scrollbar.value(), font.height),
+                                              cells(self.view_.hscrollbar.value(), font.width)));
 }
 
 }  // namespace korvadel

@@ -7,30 +7,28 @@
 
 #include "cell_grid.h"
 #include "console_device.h"
-#include "view_scrolling.h"
 
 namespace korvadel {
 
 // The console's own window: the cells in a scrolling view, sized to fit them and never larger.
-// Made smaller, it shows scroll bars; the view follows the cursor and the scroll keys move it.
-// Keys, breaks and the Close button become events in the queue it is given.
+// Made smaller, it shows scroll bars over the part of the screen the console puts in view. Keys,
+// the scroll bars, resizes and the Close button become inputs in the queue it is given.
 class ConsoleWindow final : public Fl_Double_Window {
  public:
-  ConsoleWindow(const CellFont& font, const char* programName, std::deque<DeviceEvent>& events);
+  ConsoleWindow(const CellFont& font, const char* programName, std::deque<ConsoleInput>& inputs);
 
   // Shows the screen, opening the window with the first output.
   void Show(const ScreenView& view);
+  // The whole cells the view has room for.
+  CellExtent VisibleCells() const;
 
  private:
   int handle(int event) override;
-  // A window made smaller keeps the cursor in view.
   void resize(int x, int y, int width, int height) override;
   static void OnClose(Fl_Widget* widget, void* window);
-  void Scroll(ViewKey key);
-  void FollowCursor();
-  ViewGeometry Geometry() const;
+  static void OnScrollBar(Fl_Widget* widget, void* window);
 
-  std::deque<DeviceEvent>& events_;
+  std::deque<ConsoleInput>& inputs_;
   Fl_Scroll view_;
   CellGrid grid_;
 };

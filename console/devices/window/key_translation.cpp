@@ -3,71 +3,63 @@
 #include <FL/Enumerations.H>
 
 #include <array>
+#include <optional>
 #include <utility>
 
-#include "cp1252.h"
-#include "keys.h"
 #include "utf8_decoder.h"
 
 namespace korvadel {
 
 namespace {
-constexpr std::array<std::pair<int, ViewKey>, 8> kViewKeys = {{
-    {FL_Up, ViewKey::kLineUp},
-    {FL_Down, ViewKey::kLineDown},
-    {FL_Left, ViewKey::kColumnLeft},
-    {FL_Right, ViewKey::kColumnRight},
-    {FL_Page_Up, ViewKey::kPageUp},
-    {FL_Page_Down, ViewKey::kPageDown},
-    {FL_Home, ViewKey::kHome},
-    {FL_End, ViewKey::kEnd},
+// X's Linefeed key, which FLTK names by its keysym.
+constexpr int kLinefeedKey = 0xFF0A;
+
+constexpr std::array<std::pair<int, NamedKey>, 13> kNamedKeys = {{
+    {FL_Enter, NamedKey::kEnter},
+    {FL_KP_Enter, NamedKey::kKeypadEnter},
+    {kLinefeedKey, NamedKey::kLinefeed},
+    {FL_BackSpace, NamedKey::kBackspace},
+    {FL_Escape, NamedKey::kEscape},
+    {FL_Up, NamedKey::kUp},
+    {FL_Down, NamedKey::kDown},
+    {FL_Left, NamedKey::kLeft},
+    {FL_Right, NamedKey::kRight},
+    {FL_Page_Up, NamedKey::kPageUp},
+    {FL_Page_Down, NamedKey::kPageDown},
+    {FL_Home, NamedKey::kHome},
+    {FL_End, NamedKey::kEnd},
 }};
 
-constexpr std::array<std::pair<int, std::uint8_t>, 3> kEditingKeys = {{
-    {FL_BackSpace, keys::kBackspace},
-    {FL_Enter, keys::kEnter},
-    {FL_KP_Enter, keys::kEnter},
-}};
-
-// With these held a key is a shortcut, not typing.
-constexpr int kShortcutModifiers = FL_CTRL | FL_ALT | FL_META;
-
-// Ctrl+C, and Ctrl+Break, which FLTK reports as Pause with Ctrl held.
-bool IsBreak(int key, int state, std::string_view text) {
-  if (text == "\x03") return true;
-  return (state & FL_CTRL) != 0 && (key == 'c' || key == FL_Pause);
+std::optional<NamedKey> Named(int key, int state) {
+  // Ctrl+Break, which FLTK reports as Pause with Ctrl held.
+  if (key == FL_Pause && (state & FL_CTRL) != 0) return NamedKey::kBreak;
+  if (key == FL_F + 4 && (state & FL_ALT) != 0) return NamedKey::kAltF4;
+  for (const auto& [flKey, named] : kNamedKeys) {
+    if (key == flKey) return named;
+  }
+  return std::nullopt;
 }
 
-void AddTypedCharacters(std::string_view text, std::vector<DeviceEvent>& events) {
-  Utf8Decoder decoder;
-  for (const char byte : text) {
-    const auto character = decoder.Feed(static_cast<std::uint8_t>(byte));
-    if (!character || *character < 0x20 || *character == 0x7F) continue;
-    if (const auto code = Cp1252FromUnicode(*character)) events.push_back(DeviceEvent::Key(*code));
-  }
+// With Alt held a key types nothing; with Ctrl held only the control characters it makes
+// (Ctrl+C, Ctrl+M, Ctrl+H...) count.
+bool Typed(char32_t character, int state) {
+  if ((state & (FL_ALT | FL_META)) != 0) return false;
+  if ((state & FL_CTRL) != 0) return character < 0x20;
+  return true;
 }
 }  // namespace
 
-WindowKey TranslateKey(int key, int state, std::string_view text) {
-  WindowKey result;
-  if (IsBreak(key, state, text)) {
-    result.events.push_back(DeviceEvent::Break());
-    return result;
+std::vector<ConsoleInput> TranslateKey(int key, int state, std::string_view text) {
+  if (const auto named = Named(key, state)) return {ConsoleInput::Key(*named)};
+  // Delete sends DEL, which a terminal's Backspace sends too; here it types nothing.
+  if (key == FL_Delete) return {};
+  std::vector<ConsoleInput> inputs;
+  Utf8Decoder decoder;
+  for (const char byte : text) {
+    const auto character = decoder.Feed(static_cast<std::uint8_t>(byte));
+    if (character && Typed(*character, state)) inputs.push_back(ConsoleInput::Character(*character));
   }
-  for (const auto& [scrollKey, scroll] : kViewKeys) {
-    if (key == scrollKey) {
-      result.scroll = scroll;
-      return result;
-    }
-  }
-  for (const auto& [editingKey, code] : kEditingKeys) {
-    if (key == editingKey) {
-      result.events.push_back(DeviceEvent::Key(code));
-      return result;
-    }
-  }
-  if ((state & kShortcutModifiers) == 0) AddTypedCharacters(text, result.events);
-  return result;
+  return inputs;
 }
 
 }  // namespace korvadel

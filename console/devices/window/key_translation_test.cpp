@@ -1,5 +1,7 @@
 #include "key_translation.h"
 
+#include "input_policy.h"
+
 #include <FL/Enumerations.H>
 #include <gtest/gtest.h>
 
@@ -9,12 +11,28 @@
 namespace korvadel {
 namespace {
 
-// The events as text: each key as its code, a break as "break".
-std::vector<std::string> Described(const std::vector<DeviceEvent>& events) {
+// What the inputs do in the dialogue, as the console's policy says: each key the line editor
+// takes as its code, a break as "break", a close as "close"; keys that do nothing there are left
+// out.
+std::vector<std::string> Described(const std::vector<ConsoleInput>& inputs) {
   std::vector<std::string> described;
-  for (const DeviceEvent& event : events) {
-    described.push_back(event.kind == DeviceEvent::Kind::kBreak ? "break"
-                                                                : std::to_string(event.key));
+  for (const ConsoleInput& input : inputs) {
+    const InputMeaning meaning = MeaningOf(input);
+    switch (meaning.action) {
+      case InputMeaning::Action::kTypeKey:
+        if (meaning.key >= ' ' || meaning.key == '\r' || meaning.key == '\b') {
+          described.push_back(std::to_string(meaning.key));
+        }
+        break;
+      case InputMeaning::Action::kBreak:
+        described.push_back("break");
+        break;
+      case InputMeaning::Action::kClose:
+        described.push_back("close");
+        break;
+      default:
+        break;
+    }
   }
   return described;
 }
@@ -38,6 +56,11 @@ TEST(KeyTranslationTest, TurnsFltkKeysIntoConsoleKeys) {
       {FL_BackSpace, 0, "\b", {"8"}},
       {FL_Enter, 0, "\r", {"13"}},
       {FL_KP_Enter, 0, "\r", {"13"}},
+      // Linefeed, Ctrl+M and Ctrl+J are Enter, Ctrl+H is Backspace, as in the terminal.
+      {0xFF0A, 0, "\n", {"13"}},
+      {'m', FL_CTRL, "\r", {"13"}},
+      {'j', FL_CTRL, "\n", {"13"}},
+      {'h', FL_CTRL, "\b", {"8"}},
       {'c', FL_CTRL, "\x03", {"break"}},
       {'c', FL_CTRL | FL_SHIFT, "\x03", {"break"}},
       {FL_Pause, FL_CTRL, "", {"break"}},  // Ctrl+Break
@@ -49,13 +72,32 @@ TEST(KeyTranslationTest, TurnsFltkKeysIntoConsoleKeys) {
       {FL_Tab, 0, "\t", {}},
       {FL_Delete, 0, "\x7F", {}},
       {FL_Insert, 0, "", {}},
-      {FL_F + 4, FL_ALT, "", {}},
+      {FL_F + 4, FL_ALT, "", {"close"}},  // where the desktop leaves it to the window
       {FL_Shift_L, FL_SHIFT, "", {}},
   };
   for (const Case& c : cases) {
-    const WindowKey key = TranslateKey(c.key, c.state, c.text);
-    EXPECT_EQ(Described(key.events), c.events) << "key " << c.key << " text " << c.text;
-    EXPECT_FALSE(key.scroll) << "key " << c.key;
+    const std::vector<ConsoleInput> inputs = TranslateKey(c.key, c.state, c.text);
+    EXPECT_EQ(Described(inputs), c.events) << "key " << c.key << " text " << c.text;
+    for (const ConsoleInput& input : inputs) {
+      EXPECT_NE(MeaningOf(input).action, InputMeaning::Action::kMoveView) << "key " << c.key;
+    }
+  }
+}
+
+TEST(KeyTranslationTest, EnterSpaceAndEscapeAnswerTheErrorBox) {
+  struct Case {
+    int key;
+    std::string text;
+    bool answers;
+  };
+  const std::vector<Case> cases = {
+      {FL_Enter, "\r", true}, {FL_KP_Enter, "\r", true}, {' ', " ", true},
+      {FL_Escape, "\x1B", true}, {'x', "x", false},      {FL_Delete, "\x7F", false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ConsoleInput> inputs = TranslateKey(c.key, 0, c.text);
+    const bool answers = !inputs.empty() && MeaningOf(inputs[0]).answersBox;
+    EXPECT_EQ(answers, c.answers) << "key " << c.key;
   }
 }
 
@@ -72,9 +114,11 @@ TEST(KeyTranslationTest, ArrowPagingHomeAndEndOnlyScroll) {
   };
   for (const Case& c : cases) {
     for (const int state : {0, FL_CTRL, FL_SHIFT}) {
-      const WindowKey key = TranslateKey(c.key, state, "");
-      EXPECT_TRUE(key.events.empty()) << "key " << c.key;
-      EXPECT_EQ(key.scroll, c.scroll) << "key " << c.key;
+      const std::vector<ConsoleInput> inputs = TranslateKey(c.key, state, "");
+      ASSERT_EQ(inputs.size(), 1u) << "key " << c.key;
+      const InputMeaning meaning = MeaningOf(inputs[0]);
+      EXPECT_EQ(meaning.action, InputMeaning::Action::kMoveView) << "key " << c.key;
+      EXPECT_EQ(meaning.view, c.scroll) << "key " << c.key;
     }
   }
 }

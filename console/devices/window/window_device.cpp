@@ -3,7 +3,6 @@
 #include <FL/Fl.H>
 
 #include "cp1252.h"
-#include "window_message_box.h"
 
 namespace korvadel {
 
@@ -12,7 +11,7 @@ constexpr double kForever = 1e20;
 }  // namespace
 
 WindowDevice::WindowDevice(const CellFont& font, const char* programName)
-    : programName_(programName), window_(font, programName_.c_str(), events_) {
+    : programName_(programName), window_(font, programName_.c_str(), inputs_) {
   if (signals_.Descriptor() >= 0) Fl::add_fd(signals_.Descriptor(), FL_READ, OnSignal, this);
 }
 
@@ -24,38 +23,40 @@ void WindowDevice::ShowTitle(std::string_view title) noexcept {
   window_.copy_label(Utf8FromCp1252(title).c_str());
 }
 
-DeviceEvent WindowDevice::WaitForEvent() noexcept {
+ConsoleInput WindowDevice::WaitForInput() noexcept {
   for (;;) {
-    if (const auto event = TakeEvent()) return *event;
+    if (const auto input = TakeInput()) return *input;
     Fl::wait(kForever);
   }
 }
 
-std::optional<DeviceEvent> WindowDevice::PollEvent() noexcept {
+std::optional<ConsoleInput> WindowDevice::PollInput() noexcept {
   Fl::check();
-  return TakeEvent();
+  return TakeInput();
 }
 
-void WindowDevice::ShowMessageBox(std::string_view message) noexcept {
-  WindowMessageBox box(Utf8FromCp1252(message), programName_.c_str());
-  box.RunOver(window_);
+bool WindowDevice::ShowMessageBox(std::string_view message) noexcept {
+  box_.emplace(Utf8FromCp1252(message), programName_.c_str(), inputs_);
+  box_->ShowOver(window_);
+  return true;
 }
 
 void WindowDevice::Close() noexcept {
+  box_.reset();
   window_.hide();
   Fl::flush();
 }
 
 void WindowDevice::OnSignal(int, void* device) {
   auto& self = *static_cast<WindowDevice*>(device);
-  while (const auto event = self.signals_.Take()) self.events_.push_back(*event);
+  while (const auto input = self.signals_.Take()) self.inputs_.push_back(*input);
 }
 
-std::optional<DeviceEvent> WindowDevice::TakeEvent() {
-  if (events_.empty()) return std::nullopt;
-  const DeviceEvent event = events_.front();
-  events_.pop_front();
-  return event;
+std::optional<ConsoleInput> WindowDevice::TakeInput() {
+  if (inputs_.empty()) return std::nullopt;
+  const ConsoleInput input = inputs_.front();
+  inputs_.pop_front();
+  return input;
 }
 
 }  // namespace korvadel

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "cell_font.h"
 #include "console_device.h"
 #include "console_window.h"
 #include "device_signals.h"
+#include "window_message_box.h"
 
 namespace korvadel {
 
@@ -22,19 +24,21 @@ class WindowDevice final : public ConsoleDevice {
 
   void ShowTitle(std::string_view title) noexcept override;
   void ShowScreen(const ScreenView& view) noexcept override { window_.Show(view); }
-  DeviceEvent WaitForEvent() noexcept override;
-  std::optional<DeviceEvent> PollEvent() noexcept override;
-  void ShowMessageBox(std::string_view message) noexcept override;
+  CellExtent VisibleCells() const noexcept override { return window_.VisibleCells(); }
+  ConsoleInput WaitForInput() noexcept override;
+  std::optional<ConsoleInput> PollInput() noexcept override;
+  bool ShowMessageBox(std::string_view message) noexcept override;
   void Close() noexcept override;
 
  private:
   static void OnSignal(int descriptor, void* device);
-  std::optional<DeviceEvent> TakeEvent();
+  std::optional<ConsoleInput> TakeInput();
 
   std::string programName_;
   DeviceSignals signals_;
-  std::deque<DeviceEvent> events_;
+  std::deque<ConsoleInput> inputs_;
   ConsoleWindow window_;
+  std::optional<WindowMessageBox> box_;
 };
 
 }  // namespace korvadel

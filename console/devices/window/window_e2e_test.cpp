@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -126,6 +127,56 @@ TEST_F(WindowTest, ABadNumberShowsTheErrorBoxOverTheWindowAndItsOkExitsWithTheNu
   const ProgramResult result = program_->Finish();
   EXPECT_EQ(result.exitCode, 106);
   EXPECT_EQ(result.err, "");
+}
+
+// The same keys as in the terminal: Ctrl+M, Ctrl+J and Linefeed are Enter, Ctrl+H Backspace.
+TEST_F(WindowTest, ControlKeysEndAndMendLinesAsInTheTerminal) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  display_.Type("A");
+  display_.Key("ctrl+m");
+  display_.Type("12x");
+  display_.Key("ctrl+h");
+  display_.Key("ctrl+j");
+  display_.Type("30");
+  display_.Key("Linefeed");
+  ASSERT_TRUE(WaitForCursorAt(window, {20, 25}));
+  display_.Key("Return");
+  EXPECT_EQ(program_->Finish().exitCode, 0);
+}
+
+// Enter, Space and Escape answer the box, in the box or in the console's window; a close
+// request while it is up ends the program at once with the error's number.
+TEST_F(WindowTest, TheErrorBoxTakesItsAnswersAndACloseEndsWithTheErrorsNumber) {
+  struct Case {
+    std::string answer;  // a key, or "SIGTERM", or "close" for the window's Close button
+    bool inBox;
+  };
+  const std::vector<Case> cases = {{"Escape", true},  {"space", true}, {"Return", false},
+                                   {"Escape", false}, {"SIGTERM", false}, {"close", false}};
+  for (const Case& c : cases) {
+    const WindowId window = Open(RECKON_PATH, kReckonCaption);
+    ASSERT_NE(window, 0u);
+    TypeLine("A");
+    TypeLine("12x");
+    WindowId box = 0;
+    ASSERT_TRUE(PollUntil([&] {
+      for (const WindowId candidate : display_.WindowsOfClass("reckon")) {
+        if (candidate != window) box = candidate;
+      }
+      return box != 0;
+    }));
+    display_.Focus(c.inBox ? box : window);
+    display_.Type("7");  // typing does not answer it
+    if (c.answer == "SIGTERM") {
+      program_->Signal(SIGTERM);
+    } else if (c.answer == "close") {
+      display_.SendClose(window);
+    } else {
+      display_.Key(c.answer);
+    }
+    EXPECT_EQ(program_->Finish().exitCode, 106) << c.answer << (c.inBox ? " in the box" : "");
+  }
 }
 
 TEST_F(WindowTest, TheCloseButtonExitsAtOnceWith255) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "key_event.h"
+
 namespace korvadel {
 
 namespace {
@@ -27,12 +29,14 @@ WindowMessageBox::Layout WindowMessageBox::LayoutFor(const std::string& message)
   return {width, height, textWidth, textHeight};
 }
 
-WindowMessageBox::WindowMessageBox(const std::string& message, const char* programName)
-    : WindowMessageBox(message, programName, LayoutFor(message)) {}
+WindowMessageBox::WindowMessageBox(const std::string& message, const char* programName,
+                                   std::deque<ConsoleInput>& inputs)
+    : WindowMessageBox(message, programName, inputs, LayoutFor(message)) {}
 
 WindowMessageBox::WindowMessageBox(const std::string& message, const char* programName,
-                                   const Layout& layout)
+                                   std::deque<ConsoleInput>& inputs, const Layout& layout)
     : Fl_Window(layout.width, layout.height, ""),
+      inputs_(inputs),
       message_(message),
       icon_(kMargin, kMargin, kIconSize),
       text_(kMargin + kIconSize + kGap, kMargin, layout.textWidth, layout.textHeight),
@@ -41,20 +45,27 @@ WindowMessageBox::WindowMessageBox(const std::string& message, const char* progr
   end();
   text_.label(message_.c_str());
   text_.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-  ok_.callback(Dismiss, this);
-  callback(Dismiss, this);  // the box's own Close and Escape are OK too
-  set_modal();
+  ok_.callback(OnOk, this);
+  ok_.visible_focus(0);  // the keys come to the box itself
+  callback(OnOk, this);  // the box's own Close is its OK
+  // Above the console's window; the console takes nothing but the box's answers meanwhile.
+  set_non_modal();
   xclass(programName);
 }
 
-void WindowMessageBox::RunOver(const Fl_Window& owner) {
+void WindowMessageBox::ShowOver(const Fl_Window& owner) {
   position(owner.x() + (owner.w() - w()) / 2, owner.y() + (owner.h() - h()) / 2);
   show();
-  while (shown()) Fl::wait();
 }
 
-void WindowMessageBox::Dismiss(Fl_Widget*, void* box) {
-  static_cast<WindowMessageBox*>(box)->hide();
+int WindowMessageBox::handle(int event) {
+  if (event != FL_KEYBOARD) return Fl_Window::handle(event);
+  QueueKeyEvent(inputs_);
+  return 1;
+}
+
+void WindowMessageBox::OnOk(Fl_Widget*, void* box) {
+  static_cast<WindowMessageBox*>(box)->inputs_.push_back(ConsoleInput::BoxOk());
 }
 
 }  // namespace korvadel

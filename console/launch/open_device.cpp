@@ -1,16 +1,33 @@
+#include "open_device.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string>
 
-#include "device_openers.h"
 #include "program_file.h"
+#include "stream_device.h"
+#include "terminal_device.h"
+#ifdef KRV_WINDOW_PLUGIN
 #include "window_plugin.h"
+#endif
 
 namespace korvadel {
 
 namespace {
+OpenedDevice NotOpened(std::string reason) { return {nullptr, std::move(reason)}; }
+
+OpenedDevice OpenStreamDevice() {
+  return {std::make_unique<StreamDevice>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO), ""};
+}
+
+OpenedDevice OpenTerminalDevice() {
+  OpenedDevice opened;
+  opened.device = TerminalDevice::Open(opened.whyNot);
+  return opened;
+}
+
+#ifdef KRV_WINDOW_PLUGIN
 constexpr std::size_t kReasonSize = 256;
 
 std::string Parent(const std::string& path) {
@@ -22,9 +39,8 @@ std::string Parent(const std::string& path) {
 // alike: <prefix>/bin/<program> loads <prefix>/lib/korvadel/<plugin>.
 std::string PluginPath() { return Parent(Parent(ProgramFile())) + "/" + KRV_WINDOW_PLUGIN; }
 
-OpenedDevice NotOpened(std::string reason) { return {nullptr, std::move(reason)}; }
-}  // namespace
-
+// The window device is a plugin, loaded only here, so that the other devices never load FLTK
+// and X.
 OpenedDevice OpenWindowDevice(const ProgramInfo& program) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
@@ -47,6 +63,31 @@ OpenedDevice OpenWindowDevice(const ProgramInfo& program) {
   ConsoleDevice* device = open(program.name, reason, sizeof reason);
   if (device == nullptr) return NotOpened(reason);
   return {std::unique_ptr<ConsoleDevice>(device), ""};
+}
+#else
+OpenedDevice OpenWindowDevice(const ProgramInfo&) {
+  return NotOpened("this build has no window device");
+}
+#endif
+}  // namespace
+
+OpenedDevice OpenDevice(DeviceChoice choice, const ProgramInfo& program) {
+  switch (choice) {
+    case DeviceChoice::kWindow:
+      return OpenWindowDevice(program);
+    case DeviceChoice::kTerminal:
+      return OpenTerminalDevice();
+    case DeviceChoice::kStream:
+      return OpenStreamDevice();
+    case DeviceChoice::kAutomatic:
+      break;
+  }
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    OpenedDevice terminal = OpenTerminalDevice();
+    // A terminal the terminal device cannot drive still has lines.
+    if (terminal.device) return terminal;
+  }
+  return OpenStreamDevice();
 }
 
 }  // namespace korvadel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console_device.h"
+#include "options.h"
 #include "program_info.h"
 
 namespace korvadel {
@@ -14,10 +15,8 @@ struct OpenedDevice {
   std::string whyNot;
 };
 
-// One opener a device, each in a file of its own, so that a device's libraries stay out of the
-// others' way.
-OpenedDevice OpenStreamDevice();
-OpenedDevice OpenTerminalDevice(const ProgramInfo& program);
-OpenedDevice OpenWindowDevice(const ProgramInfo& program);
+// The device the command line chose, or without a choice the terminal when standard input and
+// output are both terminals it can drive, the stream otherwise.
+OpenedDevice OpenDevice(DeviceChoice choice, const ProgramInfo& program);
 
 }  // namespace korvadel

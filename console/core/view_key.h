@@ -2,8 +2,8 @@
 
 namespace korvadel {
 
-// The keys that move a device's view over a screen larger than what it shows, and do nothing
-// else: they never reach the console.
+// The moves of the part of the screen in view, for a device that shows less than the whole
+// screen. Home is the top of the screen, End the cursor's row.
 enum class ViewKey {
   kLineUp,
   kLineDown,

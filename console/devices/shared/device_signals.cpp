@@ -29,15 +29,15 @@ DeviceSignals::~DeviceSignals() {
   sigprocmask(SIG_SETMASK, &previousMask_, nullptr);
 }
 
-std::optional<DeviceEvent> DeviceSignals::Take() {
+std::optional<ConsoleInput> DeviceSignals::Take() {
   signalfd_siginfo info;
   while (fd_ >= 0 && read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
     if (info.ssi_signo == SIGWINCH) {
       resized_ = true;
       continue;
     }
-    if (info.ssi_signo == SIGINT) return DeviceEvent::Break();
-    return DeviceEvent::Close();
+    if (info.ssi_signo == SIGINT) return ConsoleInput::BreakSignal();
+    return ConsoleInput::CloseRequest();
   }
   return std::nullopt;
 }

@@ -23,8 +23,8 @@ class DeviceSignals {
 
   // Readable when a signal is pending, for poll().
   int Descriptor() const { return fd_; }
-  // The event of a pending signal, if any; never blocks.
-  std::optional<DeviceEvent> Take();
+  // The input of a pending signal, if any; never blocks.
+  std::optional<ConsoleInput> Take();
   // Whether a resize was read by Take since the last call; so call Take first.
   bool TakeResize();
 

@@ -6,9 +6,9 @@
 
 namespace korvadel {
 
-void Viewport::Fit(int terminalRows, int terminalColumns) {
-  rows_ = std::clamp(terminalRows, 0, ScreenBuffer::kRows);
-  columns_ = std::clamp(terminalColumns, 0, ScreenBuffer::kColumns);
+void Viewport::Fit(int rows, int columns) {
+  rows_ = std::clamp(rows, 0, ScreenBuffer::kRows);
+  columns_ = std::clamp(columns, 0, ScreenBuffer::kColumns);
   Place(top_, left_);
 }
 
@@ -22,7 +22,7 @@ void Viewport::Follow(int row, int column) {
   Place(top, left);
 }
 
-void Viewport::Move(ViewKey key) {
+void Viewport::Move(ViewKey key, int cursorRow, int cursorColumn) {
   switch (key) {
     case ViewKey::kLineUp:
       return Place(top_ - 1, left_);
@@ -39,7 +39,7 @@ void Viewport::Move(ViewKey key) {
     case ViewKey::kHome:
       return Place(0, 0);
     case ViewKey::kEnd:
-      return Place(ScreenBuffer::kRows, 0);
+      return Place(cursorRow - rows_ + 1, cursorColumn - columns_ + 1);
   }
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+namespace korvadel {
+
+// Keys that type no character, as the devices name them.
+enum class NamedKey {
+  kEnter,
+  kKeypadEnter,
+  kLinefeed,
+  kBackspace,
+  kEscape,
+  kBreak,  // Ctrl+Break
+  kAltF4,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+};
+
+// What a device has seen, in the console's own values. A device turns its native input (bytes,
+// terminal keys, window events) into these and decides nothing about what they mean: that is the
+// console's input policy, one table for every device.
+struct ConsoleInput {
+  enum class Kind {
+    kCharacter,     // a typed character, control characters included
+    kKey,           // a key that types no character
+    kCloseRequest,  // the window's Close, SIGHUP, SIGTERM, the terminal or the input going away
+    kBreakSignal,   // SIGINT
+    kBoxOk,         // a click on the error box's OK button
+    kResized,       // the device now shows another number of cells
+    kViewAt,        // the user put the view elsewhere (a scroll bar): its top left cell
+  };
+  Kind kind = Kind::kCharacter;
+  char32_t character = 0;          // kCharacter: a Unicode code point
+  NamedKey key = NamedKey::kEnter;  // kKey
+  int row = 0;                     // kViewAt
+  int column = 0;
+
+  static ConsoleInput Character(char32_t c) { return {Kind::kCharacter, c}; }
+  static ConsoleInput Key(NamedKey k) { return {Kind::kKey, 0, k}; }
+  static ConsoleInput CloseRequest() { return {Kind::kCloseRequest}; }
+  static ConsoleInput BreakSignal() { return {Kind::kBreakSignal}; }
+  static ConsoleInput BoxOk() { return {Kind::kBoxOk}; }
+  static ConsoleInput Resized() { return {Kind::kResized}; }
+  static ConsoleInput ViewAt(int top, int left) {
+    return {Kind::kViewAt, 0, NamedKey::kEnter, top, left};
+  }
+};
+
+}  // namespace korvadel

@@ -1,0 +1,90 @@
+#include "input_policy.h"
+
+#include <array>
+#include <utility>
+
+#include "cp1252.h"
+#include "keys.h"
+
+namespace korvadel {
+
+namespace {
+using Action = InputMeaning::Action;
+
+constexpr char32_t kEscapeCharacter = 0x1B;
+
+constexpr InputMeaning TypeKey(std::uint8_t key, bool answersBox = false) {
+  return {Action::kTypeKey, key, ViewKey::kHome, answersBox};
+}
+constexpr InputMeaning Act(Action action) { return {action}; }
+constexpr InputMeaning MoveView(ViewKey view) { return {Action::kMoveView, 0, view}; }
+constexpr InputMeaning AnswerBox() { return {Action::kNone, 0, ViewKey::kHome, true}; }
+
+constexpr std::array<std::pair<NamedKey, InputMeaning>, 15> kNamedKeys = {{
+    {NamedKey::kEnter, TypeKey(keys::kEnter, true)},
+    {NamedKey::kKeypadEnter, TypeKey(keys::kEnter, true)},
+    {NamedKey::kLinefeed, TypeKey(keys::kEnter, true)},
+    {NamedKey::kBackspace, TypeKey(keys::kBackspace)},
+    {NamedKey::kEscape, AnswerBox()},
+    {NamedKey::kBreak, Act(Action::kBreak)},
+    {NamedKey::kAltF4, Act(Action::kClose)},
+    {NamedKey::kUp, MoveView(ViewKey::kLineUp)},
+    {NamedKey::kDown, MoveView(ViewKey::kLineDown)},
+    {NamedKey::kLeft, MoveView(ViewKey::kColumnLeft)},
+    {NamedKey::kRight, MoveView(ViewKey::kColumnRight)},
+    {NamedKey::kPageUp, MoveView(ViewKey::kPageUp)},
+    {NamedKey::kPageDown, MoveView(ViewKey::kPageDown)},
+    {NamedKey::kHome, MoveView(ViewKey::kHome)},
+    {NamedKey::kEnd, MoveView(ViewKey::kEnd)},
+}};
+
+InputMeaning CharacterMeaning(char32_t character) {
+  if (character == kEscapeCharacter) return AnswerBox();
+  const auto key = KeyFromCharacter(character);
+  if (!key) return {};
+  if (*key == keys::kCtrlC) return Act(Action::kBreak);
+  return TypeKey(*key, *key == keys::kEnter || *key == ' ');
+}
+
+InputMeaning NamedKeyMeaning(NamedKey key) {
+  for (const auto& [named, meaning] : kNamedKeys) {
+    if (named == key) return meaning;
+  }
+  return {};
+}
+}  // namespace
+
+InputMeaning MeaningOf(const ConsoleInput& input) {
+  switch (input.kind) {
+    case ConsoleInput::Kind::kCharacter:
+      return CharacterMeaning(input.character);
+    case ConsoleInput::Kind::kKey:
+      return NamedKeyMeaning(input.key);
+    case ConsoleInput::Kind::kCloseRequest:
+      return Act(Action::kClose);
+    case ConsoleInput::Kind::kBreakSignal:
+      return Act(Action::kBreak);
+    case ConsoleInput::Kind::kBoxOk:
+      return AnswerBox();
+    case ConsoleInput::Kind::kResized:
+      return Act(Action::kRefit);
+    case ConsoleInput::Kind::kViewAt:
+      return Act(Action::kPlaceView);
+  }
+  return {};
+}
+
+std::optional<std::uint8_t> KeyFromCharacter(char32_t character) {
+  switch (character) {
+    case '\r':
+    case '\n':
+      return keys::kEnter;
+    case 0x08:
+    case 0x7F:
+      return keys::kBackspace;
+    default:
+      return Cp1252FromUnicode(character);
+  }
+}
+
+}  // namespace korvadel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "console_input.h"
+#include "view_key.h"
+
+namespace korvadel {
+
+// What an input means to the console, the same whichever device it came from.
+struct InputMeaning {
+  enum class Action {
+    kNone,
+    kTypeKey,   // a key for the line being typed: `key`
+    kBreak,     // Ctrl+C, Ctrl+Break, SIGINT
+    kClose,     // the window is closed
+    kMoveView,  // `view` moves the part of the screen in view
+    kPlaceView,  // the view's top left cell is the input's row and column
+    kRefit,      // the device shows another number of cells
+  };
+  Action action = Action::kNone;
+  std::uint8_t key = 0;
+  ViewKey view = ViewKey::kHome;
+  bool answersBox = false;  // OK on the run-time error box
+
+  friend bool operator==(const InputMeaning&, const InputMeaning&) = default;
+};
+
+// The one table from inputs to their meaning.
+InputMeaning MeaningOf(const ConsoleInput& input);
+
+// A typed character as the console key it means: CR and LF are Enter, BS and DEL are Backspace,
+// anything else its Windows-1252 code; none when it has none. Other control characters pass on
+// as they are; the line editor ignores them.
+std::optional<std::uint8_t> KeyFromCharacter(char32_t character);
+
+}  // namespace korvadel

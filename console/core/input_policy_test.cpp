@@ -1,0 +1,72 @@
+#include "input_policy.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "keys.h"
+
+namespace korvadel {
+namespace {
+
+using Action = InputMeaning::Action;
+
+InputMeaning Typed(std::uint8_t key, bool answersBox = false) {
+  return {Action::kTypeKey, key, ViewKey::kHome, answersBox};
+}
+InputMeaning Does(Action action) { return {action}; }
+InputMeaning Views(ViewKey view) { return {Action::kMoveView, 0, view}; }
+InputMeaning AnswersBoxOnly() { return {Action::kNone, 0, ViewKey::kHome, true}; }
+
+TEST(InputPolicyTest, EveryInputMeansOneThing) {
+  struct Case {
+    ConsoleInput input;
+    InputMeaning meaning;
+  };
+  const std::vector<Case> cases = {
+      // Typed characters: Ctrl+M and Ctrl+J are Enter, Ctrl+H and DEL Backspace, Ctrl+C a break.
+      {ConsoleInput::Character('a'), Typed('a')},
+      {ConsoleInput::Character(0xE9), Typed(0xE9)},
+      {ConsoleInput::Character(0x20AC), Typed(0x80)},  // the euro sign's Windows-1252 code
+      {ConsoleInput::Character(0x4E2D), {}},           // none in Windows-1252
+      {ConsoleInput::Character(' '), Typed(' ', true)},
+      {ConsoleInput::Character('\r'), Typed(keys::kEnter, true)},
+      {ConsoleInput::Character('\n'), Typed(keys::kEnter, true)},
+      {ConsoleInput::Character(0x08), Typed(keys::kBackspace)},
+      {ConsoleInput::Character(0x7F), Typed(keys::kBackspace)},
+      {ConsoleInput::Character(0x03), Does(Action::kBreak)},
+      {ConsoleInput::Character(0x1A), Typed(0x1A)},  // for the line editor to ignore
+      {ConsoleInput::Character(0x1B), AnswersBoxOnly()},
+      // Named keys.
+      {ConsoleInput::Key(NamedKey::kEnter), Typed(keys::kEnter, true)},
+      {ConsoleInput::Key(NamedKey::kKeypadEnter), Typed(keys::kEnter, true)},
+      {ConsoleInput::Key(NamedKey::kLinefeed), Typed(keys::kEnter, true)},
+      {ConsoleInput::Key(NamedKey::kBackspace), Typed(keys::kBackspace)},
+      {ConsoleInput::Key(NamedKey::kEscape), AnswersBoxOnly()},
+      {ConsoleInput::Key(NamedKey::kBreak), Does(Action::kBreak)},
+      {ConsoleInput::Key(NamedKey::kAltF4), Does(Action::kClose)},
+      {ConsoleInput::Key(NamedKey::kUp), Views(ViewKey::kLineUp)},
+      {ConsoleInput::Key(NamedKey::kDown), Views(ViewKey::kLineDown)},
+      {ConsoleInput::Key(NamedKey::kLeft), Views(ViewKey::kColumnLeft)},
+      {ConsoleInput::Key(NamedKey::kRight), Views(ViewKey::kColumnRight)},
+      {ConsoleInput::Key(NamedKey::kPageUp), Views(ViewKey::kPageUp)},
+      {ConsoleInput::Key(NamedKey::kPageDown), Views(ViewKey::kPageDown)},
+      {ConsoleInput::Key(NamedKey::kHome), Views(ViewKey::kHome)},
+      {ConsoleInput::Key(NamedKey::kEnd), Views(ViewKey::kEnd)},
+      // Events.
+      {ConsoleInput::CloseRequest(), Does(Action::kClose)},
+      {ConsoleInput::BreakSignal(), Does(Action::kBreak)},
+      {ConsoleInput::BoxOk(), AnswersBoxOnly()},
+      {ConsoleInput::Resized(), Does(Action::kRefit)},
+      {ConsoleInput::ViewAt(3, 4), Does(Action::kPlaceView)},
+  };
+  for (const Case& c : cases) {
+    const InputMeaning meaning = MeaningOf(c.input);
+    EXPECT_EQ(meaning, c.meaning) << "kind " << static_cast<int>(c.input.kind) << " character "
+                                  << static_cast<unsigned>(c.input.character) << " key "
+                                  << static_cast<int>(c.input.key);
+  }
+}
+
+}  // namespace
+}  // namespace korvadel
