@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -124,9 +125,10 @@ case "$capabilities" in '' | *[!0]*) exit 125 ;; esac
 exec "$@"
 )sh";
 
-TEST(ClocksetTest, TheSystemRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
-  // The new time and date are the current ones, so that not even a fault could move the clock
-  // noticeably.
+TEST(ClocksetTest, WithoutASystemBusTheKernelRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
+  // No time-date service to ask: the program sets the kernel's clock itself. The new time and
+  // date are the current ones, so that not even a fault could move the clock noticeably.
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus_socket", 1);
   const double offsetBefore = ClockOffset();
   const std::time_t before = std::time(nullptr);
   std::tm now{};
@@ -149,21 +151,22 @@ TEST(ClocksetTest, TheSystemRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
   EXPECT_LE(before, shown);
   EXPECT_LE(shown, after);
   std::vector<std::string> dialogue = SetPathRows(rows[6], rows[7], answers);
-  dialogue.insert(dialogue.end(), {"Date and Time was not Set.",
-                                   "You have no right to set the system clock.", " "});
+  dialogue.insert(dialogue.end(),
+                  {"Date and Time was not Set.", "You have no right to set the system clock.",
+                   "Without the time-date service only root may set it.", " "});
   EXPECT_EQ(rows, Screen(dialogue));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NEAR(offsetAfter, offsetBefore, 0.25) << "the system clock moved";
 }
 
-TEST(ClocksetTest, OnTheFakeClockSetsTimeThenDateAndSaysSo) {
+TEST(ClocksetTest, OnTheFakeClockSetsDateAndTimeInOneCallAskingNobodyAndSaysSo) {
   const std::vector<std::string> answers = {"12", "30", "0", "2009", "8", "5"};
   const ProgramResult result = RunProgram(CLOCKSET_FAKE_CLOCK_PATH, "y\n" + Lines(answers) + "\n");
   std::vector<std::string> dialogue = SetPathRows(kSampleTimeLine, kSampleDateLine, answers);
   dialogue.insert(dialogue.end(), {"Date and Time was Set.", " "});
   EXPECT_EQ(Rows(result.out), Screen(dialogue));
-  EXPECT_EQ(result.err, "SetClockTime 12 30 0 0\nSetClockDate 2009 8 5\n");
+  EXPECT_EQ(result.err, "SetClock 12 30 0 2009 8 5 none\n");
   EXPECT_EQ(result.exitCode, 0);
 }
 
