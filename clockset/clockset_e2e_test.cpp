@@ -112,18 +112,8 @@ TEST(ClocksetTest, ShowsTheTimeInTwoDigitFieldsAndTheDateWithoutLeadingZeros) {
   EXPECT_EQ(result.exitCode, 0);
 }
 
-// Starts the program only when the shell really runs unprivileged, as user 65534 with no
-// effective capability; otherwise it exits with kNotUnprivileged and starts nothing.
+// What run_unprivileged exits with when it would not really run unprivileged.
 constexpr int kNotUnprivileged = 125;
-constexpr char kStartUnprivilegedOnly[] = R"sh(
-[ "$(id -u)" = 65534 ] || exit 125
-capabilities=
-while read -r name value; do
-  [ "$name" = CapEff: ] && capabilities=$value
-done </proc/self/status
-case "$capabilities" in '' | *[!0]*) exit 125 ;; esac
-exec "$@"
-)sh";
 
 TEST(ClocksetTest, WithoutASystemBusTheKernelRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
   // No time-date service to ask: the program sets the kernel's clock itself. The new time and
@@ -137,10 +127,8 @@ TEST(ClocksetTest, WithoutASystemBusTheKernelRefusesAnUnprivilegedUserAndTheCloc
       std::to_string(now.tm_hour),    std::to_string(now.tm_min),
       std::to_string(now.tm_sec),     std::to_string(now.tm_year + 1900),
       std::to_string(now.tm_mon + 1), std::to_string(now.tm_mday)};
-  const ProgramResult result = RunProgram(
-      "/usr/bin/setpriv", "y\n" + Lines(answers) + "\n",
-      {"--reuid=65534", "--regid=65534", "--clear-groups", "--inh-caps=-all", "--bounding-set=-all",
-       "--no-new-privs", "/bin/sh", "-c", kStartUnprivilegedOnly, "sh", CLOCKSET_PATH});
+  const ProgramResult result =
+      RunProgram(RUN_UNPRIVILEGED_PATH, "y\n" + Lines(answers) + "\n", {CLOCKSET_PATH});
   const std::time_t after = std::time(nullptr);
   const double offsetAfter = ClockOffset();
 
