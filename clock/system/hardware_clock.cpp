@@ -4,8 +4,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace korvadel {
@@ -14,11 +12,16 @@ namespace {
 constexpr char kAdjtimePath[] = "/etc/adjtime";
 constexpr char kHardwareClockPath[] = "/dev/rtc0";
 
-std::string FileText(const char* path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+constexpr std::size_t kAdjtimeSize = 4096;  // three short lines; what lies beyond is not read
+
+// Plain system calls: iostreams would cost every run of the program their start-up.
+std::string FileStart(const char* path) {
+  std::string text(kAdjtimeSize, '\0');
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  const ssize_t got = file < 0 ? 0 : read(file, text.data(), text.size());
+  if (file >= 0) close(file);
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return text;
 }
 }  // namespace
 
@@ -53,7 +56,7 @@ rtc_time HardwareClockTime(std::time_t moment, HardwareClockZone zone) {
 }
 
 bool WriteHardwareClock(std::time_t moment) {
-  const rtc_time time = HardwareClockTime(moment, HardwareClockZoneIn(FileText(kAdjtimePath)));
+  const rtc_time time = HardwareClockTime(moment, HardwareClockZoneIn(FileStart(kAdjtimePath)));
   const int clock = open(kHardwareClockPath, O_RDONLY | O_CLOEXEC);
   if (clock < 0) return false;
   const bool written = ioctl(clock, RTC_SET_TIME, &time) == 0;
