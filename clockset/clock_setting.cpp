@@ -1,6 +1,9 @@
 #include "clock_setting.h"
 
+#include <optional>
+
 #include "calendar.h"
+#include "two_digits.h"
 
 namespace korvadel {
 
@@ -11,48 +14,93 @@ constexpr ValueRange kSettableYears{1980, 2099};
 
 struct Field {
   const char* name;  // as its prompt calls it
-  int value;
+  ClockWord typed;
+  int value;  // as the system gets it
   ValueRange range;
 };
+
+// The value as read, and what reached the system where narrowing changed it.
+std::string Quoted(const Field& field) {
+  const std::string typed = std::to_string(field.typed);
+  if (field.value == field.typed) return typed;
+  return typed + " (reached the system as " + std::to_string(field.value) + ")";
+}
 
 std::optional<std::string> WhyNotInRange(const Field& field) {
   if (field.range.Holds(field.value)) return std::nullopt;
   return std::string(field.name) + " must be " + std::to_string(field.range.first) + " to " +
-         std::to_string(field.range.last) + ", not " + std::to_string(field.value) + ".";
+         std::to_string(field.range.last) + ", not " + Quoted(field) + ".";
+}
+
+Field Narrowed(const char* name, ClockWord typed, ValueRange range) {
+  return {name, typed, LowByte(typed), range};
 }
 
 // The first field, in the order typed, that is not valid.
 std::optional<std::string> WhyNotValid(const ClockSetting& setting) {
   const Field fields[] = {
-      {"Hours", LowByte(setting.hour), kHours},
-      {"Minutes", LowByte(setting.minute), kMinutes},
-      {"Seconds", LowByte(setting.second), kSeconds},
-      {"Year", setting.year, kSettableYears},
-      {"Month", LowByte(setting.month), kMonths},
+      Narrowed("Hours", setting.hour, kHours),
+      Narrowed("Minutes", setting.minute, kMinutes),
+      Narrowed("Seconds", setting.second, kSeconds),
+      {"Year", setting.year, setting.year, kSettableYears},
+      Narrowed("Month", setting.month, kMonths),
   };
   for (const Field& field : fields) {
     if (auto why = WhyNotInRange(field)) return why;
   }
   // By now the month is a real one, as DaysOf needs.
-  return WhyNotInRange(
-      {"Date", LowByte(setting.day), DaysOf(setting.year, LowByte(setting.month))});
+  return WhyNotInRange(Narrowed("Date", setting.day, DaysOf(setting.year, LowByte(setting.month))));
+}
+
+std::string SkippedTime(const ClockSetting& setting) {
+  return "There is no " + TwoDigits(LowByte(setting.hour)) + ":" +
+         TwoDigits(LowByte(setting.minute)) + ":" + TwoDigits(LowByte(setting.second)) + " on " +
+         std::to_string(setting.year) + "/" + std::to_string(LowByte(setting.month)) + "/" +
+         std::to_string(LowByte(setting.day)) + " here: the clocks go forward over it.";
+}
+
+const char kNoRight[] = "You have no right to set the system clock.";
+
+std::vector<std::string> NotAllowedRows(const ClockAuthorisation& authorisation) {
+  std::vector<std::string> rows = {
+      kNoRight, "Only an administrator may, or a user who gives an administrator's password."};
+  if (authorisation.agent == ClockAuthorisation::Agent::kNone) {
+    rows.push_back("This run could not ask for a password; the window (--window) can.");
+  }
+  return rows;
+}
+
+ClockSetOutcome OutcomeOf(const ClockSetReport& report, const ClockSetting& setting,
+                          const ClockAuthorisation& authorisation) {
+  switch (report.result) {
+    case ClockSetResult::kSet:
+      return {true, {}};
+    case ClockSetResult::kSetUntilRestart:
+      return {true,
+              {"The hardware clock keeps the old time: the change lasts only until a restart."}};
+    case ClockSetResult::kNoRight:
+      return {false, {kNoRight, "Without the time-date service only root may set it."}};
+    case ClockSetResult::kNotAllowed:
+      return {false, NotAllowedRows(authorisation)};
+    case ClockSetResult::kAutomaticSync:
+      return {false,
+              {"Automatic time synchronisation is on and would put the clock back.",
+               "To set the clock by hand, turn it off first: timedatectl set-ntp false"}};
+    case ClockSetResult::kNoSuchLocalTime:
+      return {false, {SkippedTime(setting)}};
+    case ClockSetResult::kInvalidValue:
+      return {false, {"The system did not take the new date and time."}};
+    case ClockSetResult::kFailed:
+      return {false, {"The system did not set the clock: " + report.message}};
+  }
+  return {false, {}};
 }
 }  // namespace
 
-std::optional<std::string> SetClock(ClockService& clock, const ClockSetting& setting) {
-  if (auto why = WhyNotValid(setting)) return why;
-  switch (clock.SetClockTime(setting.hour, setting.minute, setting.second, 0)) {
-    case ClockSetResult::kSet:
-      break;
-    case ClockSetResult::kNoRight:
-      return "You have no right to set the system clock.";
-    case ClockSetResult::kInvalidValue:
-      return "The system did not take the new time.";
-  }
-  if (clock.SetClockDate(setting.year, setting.month, setting.day) != ClockSetResult::kSet) {
-    return "The system took the new time but not the new date.";
-  }
-  return std::nullopt;
+ClockSetOutcome SetClock(ClockService& clock, const ClockSetting& setting,
+                         const ClockAuthorisation& authorisation) {
+  if (auto why = WhyNotValid(setting)) return {false, {*why}};
+  return OutcomeOf(clock.SetClock(setting, authorisation), setting, authorisation);
 }
 
 }  // namespace korvadel

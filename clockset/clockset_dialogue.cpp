@@ -1,6 +1,5 @@
 #include "clockset_dialogue.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,18 +7,13 @@
 #include "clock_setting.h"
 #include "code_location.h"
 #include "frame.h"
+#include "two_digits.h"
 
 namespace korvadel {
 
 namespace {
 constexpr int kNotSetExitCode = 1;
 const std::string kAsteriskRule(71, '*');
-
-// The value in decimal, with a "0" in front of a single digit; longer texts are never cut.
-std::string TwoDigits(ClockWord value) {
-  const std::string digits = std::to_string(value);
-  return digits.size() == 1 ? '0' + digits : digits;
-}
 
 // A prompt and the number typed after it. A line that is no number fails at the caller's
 // statement, so that each prompt has its own error location.
@@ -32,7 +26,7 @@ ClockWord AskNumber(Console& console, std::string_view prompt,
 }
 }  // namespace
 
-void RunClockset(Console& console, ClockService& clock) {
+void RunClockset(Console& console, ClockService& clock, const ClockAuthorisation& authorisation) {
   const FrameTexts& frame = ClocksetFrameTexts();
   ShowBanner(console, frame);
 
@@ -86,19 +80,15 @@ void RunClockset(Console& console, ClockService& clock) {
   console.WriteText(kAsteriskRule);
   console.EndLine();
 
-  const std::optional<std::string> whyNotSet = SetClock(clock, setting);
-  if (!whyNotSet) {
-    console.WriteText("Date and Time was Set.");
+  const ClockSetOutcome outcome = SetClock(clock, setting, authorisation);
+  console.WriteText(outcome.set ? "Date and Time was Set." : "Date and Time was not Set.");
+  console.EndLine();
+  for (const std::string& row : outcome.rows) {
+    console.WriteText(row);
     console.EndLine();
-    console.WriteBlankLine();
-    ShowFooter(console, frame, frame.exitPrompt);
   }
-  console.WriteText("Date and Time was not Set.");
-  console.EndLine();
-  console.WriteText(*whyNotSet);
-  console.EndLine();
   console.WriteBlankLine();
-  ShowFooter(console, frame, frame.exitPrompt, kNotSetExitCode);
+  ShowFooter(console, frame, frame.exitPrompt, outcome.set ? 0 : kNotSetExitCode);
 }
 
 }  // namespace korvadel

@@ -32,7 +32,7 @@ class ClocksetDialogueTest : public ::testing::Test {
   int Run(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) device.Type(line + "\r");
     Console console(device, "/bin/clockset");
-    return console.Run([&](Console& c) { RunClockset(c, clock); });
+    return console.Run([&](Console& c) { RunClockset(c, clock, authorisation); });
   }
 
   // The rows from the one that starts with `first` up to the footer's rule, without it.
@@ -57,6 +57,7 @@ class ClocksetDialogueTest : public ::testing::Test {
 
   ScriptedDevice device;
   FakeClock clock;
+  ClockAuthorisation authorisation;
 };
 
 TEST_F(ClocksetDialogueTest, ShowsTheClockThenRefusesAnyAnswerButYOry) {
@@ -97,15 +98,15 @@ TEST_F(ClocksetDialogueTest, OnlyYAndySetTheClock) {
     clock.calls.clear();
     Run({answer, "12", "30", "0", "2009", "8", "5", ""});
     const bool sets = answer == "Y" || answer == "y";
-    EXPECT_EQ(clock.calls.size(), sets ? 2u : 0u) << '"' << answer << '"';
+    EXPECT_EQ(clock.calls.size(), sets ? 1u : 0u) << '"' << answer << '"';
     EXPECT_EQ(RowsFrom("No suggetions.").empty(), sets) << '"' << answer << '"';
   }
 }
 
-TEST_F(ClocksetDialogueTest, SetPathSetsTheTypedWordsTimeFirst) {
+TEST_F(ClocksetDialogueTest, SetPathSetsTheTypedWordsInOneCall) {
   // 268 is hour 12 to the system, 65536 is 0, $3B is 59, 259 is month 3 and -255 is day 1.
   EXPECT_EQ(Run({"y", "268 30", "65536", "$3B", "2009", "259", "-255", ""}), 0);
-  EXPECT_THAT(clock.calls, ElementsAre("SetClockTime 268 0 59 0", "SetClockDate 2009 259 65281"));
+  EXPECT_THAT(clock.calls, ElementsAre("SetClock 268 0 59 2009 259 65281 none"));
   EXPECT_THAT(RowsFrom(kQuestion),
               ElementsAre(kQuestion + "y", "", "", kAsteriskRule, " New Time  (Clock 24h)",
                           "          Hours   : 268 30", "          Minutes : 65536",
@@ -124,7 +125,10 @@ TEST_F(ClocksetDialogueTest, SetsNothingUnlessAllSixMakeARealTimeAndDate) {
       {{"23", "60", "0", "2009", "8", "5"}, "Minutes must be 0 to 59, not 60."},
       {{"23", "59", "60", "2009", "8", "5"}, "Seconds must be 0 to 59, not 60."},
       {{"23", "59", "59", "2009", "12", "31"}, ""},
-      {{"-1", "0", "0", "2009", "8", "5"}, "Hours must be 0 to 23, not 255."},
+      {{"-1", "0", "0", "2009", "8", "5"},
+       "Hours must be 0 to 23, not 65535 (reached the system as 255)."},
+      {{"316", "0", "0", "2009", "8", "5"},
+       "Hours must be 0 to 23, not 316 (reached the system as 60)."},
       {{"255", "0", "0", "2009", "8", "5"}, "Hours must be 0 to 23, not 255."},
       {{"268", "0", "0", "2009", "8", "5"}, ""},
       {{"0", "0", "0", "-1", "8", "5"}, "Year must be 1980 to 2099, not 65535."},
@@ -136,6 +140,8 @@ TEST_F(ClocksetDialogueTest, SetsNothingUnlessAllSixMakeARealTimeAndDate) {
       {{"0", "0", "0", "2009", "0", "1"}, "Month must be 1 to 12, not 0."},
       {{"0", "0", "0", "2009", "1", "0"}, "Date must be 1 to 31, not 0."},
       {{"0", "0", "0", "2009", "4", "31"}, "Date must be 1 to 30, not 31."},
+      {{"0", "0", "0", "2009", "260", "287"},
+       "Date must be 1 to 30, not 287 (reached the system as 31)."},
       {{"0", "0", "0", "2024", "2", "29"}, ""},
       {{"0", "0", "0", "2023", "2", "29"}, "Date must be 1 to 28, not 29."},
       {{"0", "0", "0", "2000", "2", "29"}, ""},
@@ -148,7 +154,7 @@ TEST_F(ClocksetDialogueTest, SetsNothingUnlessAllSixMakeARealTimeAndDate) {
     const std::string input = testing::PrintToString(c.answers);
     if (c.whyNot.empty()) {
       EXPECT_THAT(rows, ElementsAre(kSet, "")) << input;
-      EXPECT_EQ(clock.calls.size(), 2u) << input;
+      EXPECT_EQ(clock.calls.size(), 1u) << input;
       EXPECT_EQ(exitCode, 0) << input;
     } else {
       EXPECT_THAT(rows, ElementsAre(kNotSet, c.whyNot, "")) << input;
@@ -158,32 +164,55 @@ TEST_F(ClocksetDialogueTest, SetsNothingUnlessAllSixMakeARealTimeAndDate) {
   }
 }
 
-TEST_F(ClocksetDialogueTest, SaysWhyWhenTheSystemRefuses) {
+TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
+  using Agent = ClockAuthorisation::Agent;
+  const std::string kNoRight = "You have no right to set the system clock.";
+  const std::string kWhoMay =
+      "Only an administrator may, or a user who gives an administrator's password.";
   struct Case {
-    ClockSetResult time, date;
-    std::string whyNot;
-    std::size_t calls;
+    ClockSetReport report;
+    Agent agent;
+    std::vector<std::string> rows;  // from "Date and Time was (not) Set."
   };
-  const Case cases[] = {
-      {ClockSetResult::kNoRight, ClockSetResult::kSet, "You have no right to set the system clock.",
-       1},
-      {ClockSetResult::kInvalidValue, ClockSetResult::kSet, "The system did not take the new time.",
-       1},
-      {ClockSetResult::kSet, ClockSetResult::kInvalidValue,
-       "The system took the new time but not the new date.", 2},
-      {ClockSetResult::kSet, ClockSetResult::kNoRight,
-       "The system took the new time but not the new date.", 2},
+  const std::vector<Case> cases = {
+      {{ClockSetResult::kSet}, Agent::kNone, {kSet}},
+      {{ClockSetResult::kSetUntilRestart},
+       Agent::kNone,
+       {kSet, "The hardware clock keeps the old time: the change lasts only until a restart."}},
+      {{ClockSetResult::kNoRight},
+       Agent::kNone,
+       {kNotSet, kNoRight, "Without the time-date service only root may set it."}},
+      {{ClockSetResult::kNotAllowed},
+       Agent::kNone,
+       {kNotSet, kNoRight, kWhoMay,
+        "This run could not ask for a password; the window (--window) can."}},
+      {{ClockSetResult::kNotAllowed}, Agent::kDesktop, {kNotSet, kNoRight, kWhoMay}},
+      {{ClockSetResult::kAutomaticSync},
+       Agent::kDesktop,
+       {kNotSet, "Automatic time synchronisation is on and would put the clock back.",
+        "To set the clock by hand, turn it off first: timedatectl set-ntp false"}},
+      {{ClockSetResult::kNoSuchLocalTime},
+       Agent::kNone,
+       {kNotSet, "There is no 02:30:00 on 2024/3/10 here: the clocks go forward over it."}},
+      {{ClockSetResult::kInvalidValue},
+       Agent::kNone,
+       {kNotSet, "The system did not take the new date and time."}},
+      {{ClockSetResult::kFailed, "Connection timed out"},
+       Agent::kNone,
+       {kNotSet, "The system did not set the clock: Connection timed out"}},
   };
   for (const Case& c : cases) {
     device = ScriptedDevice();
     clock.calls.clear();
-    clock.timeResult = c.time;
-    clock.dateResult = c.date;
+    clock.report = c.report;
+    authorisation.agent = c.agent;
     int exitCode = -1;
-    EXPECT_THAT(SetRows(&exitCode, {"12", "30", "0", "2009", "8", "5"}),
-                ElementsAre(kNotSet, c.whyNot, ""));
-    EXPECT_EQ(clock.calls.size(), c.calls);
-    EXPECT_EQ(exitCode, 1);
+    // 258 is hour 2 to the system: the row names what the system got.
+    std::vector<std::string> expected = c.rows;
+    expected.push_back("");
+    EXPECT_EQ(SetRows(&exitCode, {"258", "30", "0", "2024", "3", "10"}), expected);
+    EXPECT_EQ(clock.calls.size(), 1u);
+    EXPECT_EQ(exitCode, c.rows.front() == kSet ? 0 : 1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -111,22 +112,13 @@ TEST(ClocksetTest, ShowsTheTimeInTwoDigitFieldsAndTheDateWithoutLeadingZeros) {
   EXPECT_EQ(result.exitCode, 0);
 }
 
-// Starts the program only when the shell really runs unprivileged, as user 65534 with no
-// effective capability; otherwise it exits with kNotUnprivileged and starts nothing.
+// What run_unprivileged exits with when it would not really run unprivileged.
 constexpr int kNotUnprivileged = 125;
-constexpr char kStartUnprivilegedOnly[] = R"sh(
-[ "$(id -u)" = 65534 ] || exit 125
-capabilities=
-while read -r name value; do
-  [ "$name" = CapEff: ] && capabilities=$value
-done </proc/self/status
-case "$capabilities" in '' | *[!0]*) exit 125 ;; esac
-exec "$@"
-)sh";
 
-TEST(ClocksetTest, TheSystemRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
-  // The new time and date are the current ones, so that not even a fault could move the clock
-  // noticeably.
+TEST(ClocksetTest, WithoutASystemBusTheKernelRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
+  // No time-date service to ask: the program sets the kernel's clock itself. The new time and
+  // date are the current ones, so that not even a fault could move the clock noticeably.
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus_socket", 1);
   const double offsetBefore = ClockOffset();
   const std::time_t before = std::time(nullptr);
   std::tm now{};
@@ -135,10 +127,8 @@ TEST(ClocksetTest, TheSystemRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
       std::to_string(now.tm_hour),    std::to_string(now.tm_min),
       std::to_string(now.tm_sec),     std::to_string(now.tm_year + 1900),
       std::to_string(now.tm_mon + 1), std::to_string(now.tm_mday)};
-  const ProgramResult result = RunProgram(
-      "/usr/bin/setpriv", "y\n" + Lines(answers) + "\n",
-      {"--reuid=65534", "--regid=65534", "--clear-groups", "--inh-caps=-all", "--bounding-set=-all",
-       "--no-new-privs", "/bin/sh", "-c", kStartUnprivilegedOnly, "sh", CLOCKSET_PATH});
+  const ProgramResult result =
+      RunProgram(RUN_UNPRIVILEGED_PATH, "y\n" + Lines(answers) + "\n", {CLOCKSET_PATH});
   const std::time_t after = std::time(nullptr);
   const double offsetAfter = ClockOffset();
 
@@ -149,21 +139,22 @@ TEST(ClocksetTest, TheSystemRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
   EXPECT_LE(before, shown);
   EXPECT_LE(shown, after);
   std::vector<std::string> dialogue = SetPathRows(rows[6], rows[7], answers);
-  dialogue.insert(dialogue.end(), {"Date and Time was not Set.",
-                                   "You have no right to set the system clock.", " "});
+  dialogue.insert(dialogue.end(),
+                  {"Date and Time was not Set.", "You have no right to set the system clock.",
+                   "Without the time-date service only root may set it.", " "});
   EXPECT_EQ(rows, Screen(dialogue));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NEAR(offsetAfter, offsetBefore, 0.25) << "the system clock moved";
 }
 
-TEST(ClocksetTest, OnTheFakeClockSetsTimeThenDateAndSaysSo) {
+TEST(ClocksetTest, OnTheFakeClockSetsDateAndTimeInOneCallAskingNobodyAndSaysSo) {
   const std::vector<std::string> answers = {"12", "30", "0", "2009", "8", "5"};
   const ProgramResult result = RunProgram(CLOCKSET_FAKE_CLOCK_PATH, "y\n" + Lines(answers) + "\n");
   std::vector<std::string> dialogue = SetPathRows(kSampleTimeLine, kSampleDateLine, answers);
   dialogue.insert(dialogue.end(), {"Date and Time was Set.", " "});
   EXPECT_EQ(Rows(result.out), Screen(dialogue));
-  EXPECT_EQ(result.err, "SetClockTime 12 30 0 0\nSetClockDate 2009 8 5\n");
+  EXPECT_EQ(result.err, "SetClock 12 30 0 2009 8 5 none\n");
   EXPECT_EQ(result.exitCode, 0);
 }
 

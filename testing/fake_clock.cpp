@@ -4,22 +4,33 @@
 
 namespace korvadel {
 
-ClockSetResult FakeClock::SetClockTime(ClockWord hour, ClockWord minute, ClockWord second,
-                                       ClockWord hundredths) {
-  Record("SetClockTime " + std::to_string(hour) + " " + std::to_string(minute) + " " +
-         std::to_string(second) + " " + std::to_string(hundredths));
-  return timeResult;
+namespace {
+const char* AgentName(ClockAuthorisation::Agent agent) {
+  switch (agent) {
+    case ClockAuthorisation::Agent::kNone:
+      break;
+    case ClockAuthorisation::Agent::kDesktop:
+      return "desktop";
+    case ClockAuthorisation::Agent::kTerminal:
+      return "terminal";
+  }
+  return "none";
 }
+}  // namespace
 
-ClockSetResult FakeClock::SetClockDate(ClockWord year, ClockWord month, ClockWord day) {
-  Record("SetClockDate " + std::to_string(year) + " " + std::to_string(month) + " " +
-         std::to_string(day));
-  return dateResult;
-}
-
-void FakeClock::Record(std::string call) {
+ClockSetReport FakeClock::SetClock(const ClockSetting& setting,
+                                   const ClockAuthorisation& authorisation) {
+  std::string call = "SetClock";
+  for (const ClockWord word :
+       {setting.hour, setting.minute, setting.second, setting.year, setting.month, setting.day}) {
+    call += ' ';
+    call += std::to_string(word);
+  }
+  call += ' ';
+  call += AgentName(authorisation.agent);
   if (onCall) onCall(call);
   calls.push_back(std::move(call));
+  return report;
 }
 
 }  // namespace korvadel

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+
+#include "clock_authorisation.h"
 
 namespace korvadel {
 
@@ -21,30 +25,51 @@ struct ClockDate {
   ClockWord dayOfWeek = 0;  // 0 Sunday to 6 Saturday
 };
 
-// What became of a new time or date. Only kSet changed the clock.
-enum class ClockSetResult {
-  kSet,
-  kNoRight,       // the user may not set the clock
-  kInvalidValue,  // no such time of day or date, or one the clock cannot hold
+// A new local date and time of day, as the words typed for it.
+struct ClockSetting {
+  ClockWord hour = 0;
+  ClockWord minute = 0;
+  ClockWord second = 0;
+  ClockWord year = 0;
+  ClockWord month = 0;
+  ClockWord day = 0;
 };
 
-// The system clock, on local time. The set operations hand the system the low 8 bits of every
-// field but the year; a value that is no real time or date is refused, never carried over into
-// another moment.
+// What became of a new date and time. Only kSet and kSetUntilRestart changed the clock.
+enum class ClockSetResult {
+  kSet,
+  kSetUntilRestart,  // the system clock only: the hardware clock keeps the old time
+  kNoRight,          // the kernel refused: only root may set its clock
+  kNotAllowed,       // the system's policy refused, or authorisation was dismissed or impossible
+  kAutomaticSync,    // automatic time synchronisation is on and would put the clock back
+  kNoSuchLocalTime,  // skipped here, as when the clocks go forward
+  kInvalidValue,     // no such time of day or date, or one the clock cannot hold
+  kFailed,           // any other refusal; the report holds the system's message
+};
+
+struct ClockSetReport {
+  // A result is its own report where there is no message to add.
+  ClockSetReport(ClockSetResult result = ClockSetResult::kSet, std::string message = {})
+      : result(result), message(std::move(message)) {}
+
+  ClockSetResult result;
+  std::string message;  // for kFailed
+};
+
+// The system clock, on local time. Setting hands the system the low 8 bits of every field but the
+// year, and sets the whole date and time as one moment; a value that is no real time or date is
+// refused, never carried over into another moment.
 class ClockService {
  public:
   virtual ~ClockService() = default;
 
   virtual ClockTime GetClockTime() = 0;
   virtual ClockDate GetClockDate() = 0;
-  // The new time of day, on the current date.
-  virtual ClockSetResult SetClockTime(ClockWord hour, ClockWord minute, ClockWord second,
-                                      ClockWord hundredths) = 0;
-  // The new date, at the current time of day.
-  virtual ClockSetResult SetClockDate(ClockWord year, ClockWord month, ClockWord day) = 0;
+  virtual ClockSetReport SetClock(const ClockSetting& setting,
+                                  const ClockAuthorisation& authorisation) = 0;
 };
 
-// What the system gets of a field that the set operations narrow.
+// What the system gets of a field that setting narrows.
 constexpr int LowByte(ClockWord word) { return word & 0xFF; }
 
 }  // namespace korvadel

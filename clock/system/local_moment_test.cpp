@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
+#include <string>
 
 namespace korvadel {
 namespace {
@@ -14,74 +14,58 @@ void UseTimeZone(const char* zone) {
   tzset();
 }
 
-class LocalMomentTest : public ::testing::Test {
- protected:
-  void SetUp() override { UseTimeZone("UTC0"); }
-};
+constexpr LocalMoment::Kind kMoment = LocalMoment::Kind::kMoment;
+constexpr LocalMoment::Kind kSkipped = LocalMoment::Kind::kSkipped;
+constexpr LocalMoment::Kind kNotReal = LocalMoment::Kind::kNotReal;
 
-std::tm LocalFields(int year, int month, int day, int hour, int minute, int second) {
-  std::tm fields{};
-  fields.tm_year = year - 1900;
-  fields.tm_mon = month - 1;
-  fields.tm_mday = day;
-  fields.tm_hour = hour;
-  fields.tm_min = minute;
-  fields.tm_sec = second;
-  return fields;
-}
-
-constexpr std::time_t k20090307 = 1236384000;  // 2009-03-07 00:00:00 UTC
-
-TEST_F(LocalMomentTest, NewTimeKeepsTheDateAndTakesTheLow8BitsOfEachField) {
+TEST(LocalMomentTest, IsTheOneMomentTheLocalClockShowsTheDateAndTime) {
   struct Case {
-    ClockWord hour, minute, second, hundredths;
-    std::optional<std::time_t> seconds;
-    long nanoseconds = 0;
+    const char* zone;
+    ClockSetting setting;  // hour, minute, second, year, month, day
+    LocalMoment::Kind kind;
+    std::time_t seconds = 0;
   };
   const Case cases[] = {
-      {12, 30, 0, 0, k20090307 + 45000}, {268, 30, 0, 0, k20090307 + 45000},  // hour 12
-      {0, 256, 0, 0, k20090307},         {23, 59, 59, 99, k20090307 + 86399, 990'000'000},
-      {24, 0, 0, 0, std::nullopt},       {255, 0, 0, 0, std::nullopt},
-      {65535, 0, 0, 0, std::nullopt},    {0, 60, 0, 0, std::nullopt},
-      {0, 0, 60, 0, std::nullopt},       {0, 0, 0, 100, std::nullopt},
+      {"UTC0", {7, 5, 9, 2009, 3, 7}, kMoment, 1236409509},
+      {"<+0530>-5:30", {7, 5, 9, 2009, 3, 7}, kMoment, 1236389709},
+      // Summer time and winter time, whatever the offset of today.
+      {"Europe/London", {12, 0, 0, 2024, 7, 1}, kMoment, 1719831600},
+      {"Europe/London", {12, 0, 0, 2024, 1, 15}, kMoment, 1705320000},
+      {"America/New_York", {12, 0, 0, 2024, 1, 15}, kMoment, 1705338000},
+      // Skipped when the clocks go forward, including a whole day and a change of standard time.
+      {"Europe/London", {1, 30, 0, 2024, 3, 31}, kSkipped},
+      {"America/New_York", {2, 30, 0, 2024, 3, 10}, kSkipped},
+      {"Europe/Moscow", {2, 30, 0, 2011, 3, 27}, kSkipped},
+      {"Pacific/Apia", {12, 0, 0, 2011, 12, 30}, kSkipped},
+      {"Europe/London", {2, 0, 0, 2024, 3, 31}, kMoment, 1711846800},
+      // Twice when they go back: the first of the two, under the offset in force before.
+      {"Europe/London", {1, 30, 0, 2024, 10, 27}, kMoment, 1729989000},
+      {"America/New_York", {1, 30, 0, 2024, 11, 3}, kMoment, 1730611800},
+      {"Europe/Moscow", {1, 30, 0, 2014, 10, 26}, kMoment, 1414272600},
+      // The low 8 bits of all but the year: 268 is 12, 259 is March and 65281 the 1st.
+      {"UTC0", {268, 256, 0, 2009, 259, 65281}, kMoment, 1235908800},
+      {"UTC0", {24, 0, 0, 2009, 3, 7}, kNotReal},
+      {"UTC0", {255, 0, 0, 2009, 3, 7}, kNotReal},
+      {"UTC0", {0, 60, 0, 2009, 3, 7}, kNotReal},
+      {"UTC0", {0, 0, 60, 2009, 3, 7}, kNotReal},
+      {"UTC0", {0, 0, 0, 2023, 2, 29}, kNotReal},
+      {"UTC0", {0, 0, 0, 2100, 2, 29}, kNotReal},
+      {"UTC0", {0, 0, 0, 2009, 13, 1}, kNotReal},
+      {"UTC0", {0, 0, 0, 2009, 1, 0}, kNotReal},
+      {"UTC0", {0, 0, 0, 2024, 2, 29}, kMoment, 1709164800},
   };
-  const std::tm now = LocalFields(2009, 3, 7, 7, 5, 9);
   for (const Case& c : cases) {
-    const auto moment = MomentWithNewTime(now, c.hour, c.minute, c.second, c.hundredths);
-    ASSERT_EQ(moment.has_value(), c.seconds.has_value()) << c.hour << ":" << c.minute;
-    if (!moment) continue;
-    EXPECT_EQ(moment->tv_sec, *c.seconds) << c.hour << ":" << c.minute;
-    EXPECT_EQ(moment->tv_nsec, c.nanoseconds);
+    UseTimeZone(c.zone);
+    const ClockSetting& s = c.setting;
+    const std::string typed = std::string(c.zone) + " " + std::to_string(s.year) + "/" +
+                              std::to_string(s.month) + "/" + std::to_string(s.day) + " " +
+                              std::to_string(s.hour) + ":" + std::to_string(s.minute);
+    const LocalMoment moment = MomentOf(s);
+    EXPECT_EQ(moment.kind, c.kind) << typed;
+    if (c.kind == kMoment) {
+      EXPECT_EQ(moment.seconds, c.seconds) << typed;
+    }
   }
-}
-
-TEST_F(LocalMomentTest, NewDateKeepsTheTimeOfDayAndTakesOnlyRealDates) {
-  struct Case {
-    ClockWord year, month, day;
-    std::optional<std::time_t> seconds;
-  };
-  const Case cases[] = {
-      {2009, 8, 5, 1249455909},       {2024, 2, 29, 1709190309},   {2000, 2, 29, 951807909},
-      {2009, 259, 65281, 1235891109},  // 2009/3/1
-      {2023, 2, 29, std::nullopt},    {2100, 2, 29, std::nullopt}, {2009, 4, 31, std::nullopt},
-      {2009, 13, 1, std::nullopt},    {2009, 1, 0, std::nullopt},  {2009, 0, 1, std::nullopt},
-  };
-  const std::tm now = LocalFields(2009, 3, 7, 7, 5, 9);
-  for (const Case& c : cases) {
-    const auto moment = MomentWithNewDate(now, 123, c.year, c.month, c.day);
-    ASSERT_EQ(moment.has_value(), c.seconds.has_value())
-        << c.year << "/" << c.month << "/" << c.day;
-    if (!moment) continue;
-    EXPECT_EQ(moment->tv_sec, *c.seconds) << c.year << "/" << c.month << "/" << c.day;
-    EXPECT_EQ(moment->tv_nsec, 123);
-  }
-}
-
-TEST_F(LocalMomentTest, FieldsAreLocalTime) {
-  UseTimeZone("<+0530>-5:30");
-  const auto moment = MomentWithNewTime(LocalFields(2009, 3, 7, 0, 0, 0), 12, 30, 0, 0);
-  ASSERT_TRUE(moment);
-  EXPECT_EQ(moment->tv_sec, k20090307 + 45000 - 19800);
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <ctime>
 #include <optional>
 
+#include "hardware_clock.h"
 #include "local_moment.h"
+#include "time_date_service.h"
 
 namespace korvadel {
 
 namespace {
+constexpr long kNanosecondsPerHundredth = 10'000'000;
+
 struct LocalReading {
   std::tm local;
   long nanoseconds;
@@ -26,11 +30,14 @@ LocalReading ReadLocalClock() {
 // The system gives these fields as 8-bit values.
 ClockWord Widen(int field) { return static_cast<std::uint8_t>(field); }
 
-ClockSetResult SetTo(const std::optional<timespec>& moment) {
-  if (!moment) return ClockSetResult::kInvalidValue;
-  if (clock_settime(CLOCK_REALTIME, &*moment) == 0) return ClockSetResult::kSet;
-  // EINVAL: a moment the kernel cannot hold, such as one before it started.
-  return errno == EPERM ? ClockSetResult::kNoRight : ClockSetResult::kInvalidValue;
+// Without the time-date service: the kernel's clock, then the hardware clock.
+ClockSetReport SetKernelClock(std::time_t moment) {
+  const timespec whole{moment, 0};
+  if (clock_settime(CLOCK_REALTIME, &whole) != 0) {
+    // EINVAL: a moment the kernel cannot hold, such as one before it started.
+    return {errno == EPERM ? ClockSetResult::kNoRight : ClockSetResult::kInvalidValue};
+  }
+  return {WriteHardwareClock(moment) ? ClockSetResult::kSet : ClockSetResult::kSetUntilRestart};
 }
 }  // namespace
 
@@ -46,14 +53,19 @@ ClockDate SystemClock::GetClockDate() {
           Widen(now.local.tm_mday), Widen(now.local.tm_wday)};
 }
 
-ClockSetResult SystemClock::SetClockTime(ClockWord hour, ClockWord minute, ClockWord second,
-                                         ClockWord hundredths) {
-  return SetTo(MomentWithNewTime(ReadLocalClock().local, hour, minute, second, hundredths));
-}
-
-ClockSetResult SystemClock::SetClockDate(ClockWord year, ClockWord month, ClockWord day) {
-  const LocalReading now = ReadLocalClock();
-  return SetTo(MomentWithNewDate(now.local, now.nanoseconds, year, month, day));
+ClockSetReport SystemClock::SetClock(const ClockSetting& setting,
+                                     const ClockAuthorisation& authorisation) {
+  const LocalMoment moment = MomentOf(setting);
+  switch (moment.kind) {
+    case LocalMoment::Kind::kMoment:
+      break;
+    case LocalMoment::Kind::kSkipped:
+      return {ClockSetResult::kNoSuchLocalTime};
+    case LocalMoment::Kind::kNotReal:
+      return {ClockSetResult::kInvalidValue};
+  }
+  if (auto report = SetThroughTimeDateService(moment.seconds, authorisation)) return *report;
+  return SetKernelClock(moment.seconds);
 }
 
 }  // namespace korvadel

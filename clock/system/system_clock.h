@@ -4,15 +4,15 @@
 
 namespace korvadel {
 
-// The Linux system clock (CLOCK_REALTIME) on the local time zone. Setting it needs the right to
-// set the clock (CAP_SYS_TIME); without it the system refuses and nothing changes.
+// The Linux system clock (CLOCK_REALTIME) on the local time zone. It is set through systemd's
+// time-date service where that runs, so that the system's policy decides who may; otherwise
+// directly, which needs the right to set the clock (CAP_SYS_TIME), and then the hardware clock.
 class SystemClock final : public ClockService {
  public:
   ClockTime GetClockTime() override;
   ClockDate GetClockDate() override;
-  ClockSetResult SetClockTime(ClockWord hour, ClockWord minute, ClockWord second,
-                              ClockWord hundredths) override;
-  ClockSetResult SetClockDate(ClockWord year, ClockWord month, ClockWord day) override;
+  ClockSetReport SetClock(const ClockSetting& setting,
+                          const ClockAuthorisation& authorisation) override;
 };
 
 }  // namespace korvadel

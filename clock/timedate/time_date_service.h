@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+
+#include "clock_service.h"
+
+namespace korvadel {
+
+// Sets the clock to `moment` through systemd's time-date service on the system bus (the one
+// DBUS_SYSTEM_BUS_ADDRESS names, if set): the system's policy decides who may, and the service
+// writes the hardware clock too. Nothing when there is no such service to ask (no libsystemd, no
+// system bus, the service not on it), so that the caller sets the clock itself.
+std::optional<ClockSetReport> SetThroughTimeDateService(std::time_t moment,
+                                                        const ClockAuthorisation& authorisation);
+
+}  // namespace korvadel

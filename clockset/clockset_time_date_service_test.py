@@ -1,0 +1,114 @@
+"""The built clockset against a stand-in of systemd's time-date service on a private system bus,
+run as an unprivileged user, so that not even a fault could set this machine's clock."""
+
+import os
+import subprocess
+import unittest
+
+import dbus
+
+from private_system_bus import TIME_DATE_NAME, PrivateSystemBus
+
+CLOCKSET = os.environ['CLOCKSET_PATH']
+RUN_UNPRIVILEGED = os.environ['RUN_UNPRIVILEGED_PATH']
+NOT_UNPRIVILEGED = 125
+ASTERISK_RULE = '*' * 71
+SET = 'Date and Time was Set.'
+NOT_SET = 'Date and Time was not Set.'
+NO_RIGHT = 'You have no right to set the system clock.'
+AUTOMATIC_SYNC = ['Automatic time synchronisation is on and would put the clock back.',
+                  'To set the clock by hand, turn it off first: timedatectl set-ntp false']
+
+# SetTime as the real service refuses it, by the name of its error; as the template has it, it
+# takes the time and does nothing.
+REFUSE = "raise dbus.exceptions.DBusException('{message}', name='{name}')"
+TAKE = ''
+
+
+class ClocksetTimeDateServiceTest(unittest.TestCase):
+    def setUp(self):
+        self.bus = PrivateSystemBus()
+        self.addCleanup(self.bus.close)
+
+    def run_clockset(self, zone, answers):
+        """The rows after the last asterisk rule up to the blank row, and the exit code."""
+        typed = ''.join(f'{answer}\n' for answer in ['y', *answers, ''])
+        environment = dict(os.environ, TZ=zone, DBUS_SYSTEM_BUS_ADDRESS=self.bus.address)
+        result = subprocess.run([RUN_UNPRIVILEGED, CLOCKSET], input=typed.encode(),
+                                capture_output=True, env=environment, timeout=60, check=False)
+        self.assertNotEqual(result.returncode, NOT_UNPRIVILEGED, 'not unprivileged: not started')
+        rows = result.stdout.decode().split('\n')
+        after = len(rows) - rows[::-1].index(ASTERISK_RULE)
+        return rows[after:rows.index(' ', after)], result.returncode
+
+    def serve(self, mock, ntp=False, refusal=None):
+        """Makes the stand-in answer as told, with no calls recorded yet."""
+        properties = dbus.Interface(mock.proxy_object, dbus.PROPERTIES_IFACE)
+        properties.Set(TIME_DATE_NAME, 'NTP', dbus.Boolean(ntp))
+        mock.AddMethod('', 'SetTime', 'xbb', '', REFUSE.format(**refusal) if refusal else TAKE)
+        mock.ClearCalls()
+
+    def set_time_calls(self, mock):
+        return [[int(value) for value in arguments]
+                for _, arguments in mock.GetMethodCalls('SetTime')]
+
+    def test_sets_one_moment_in_utc_microseconds_without_a_prompt(self):
+        # Summer time in London and winter time in New York: one of the two is under another
+        # UTC offset than today's, whenever the test runs.
+        cases = [('Europe/London', ['12', '0', '0', '2024', '7', '1'], 1719831600),
+                 ('America/New_York', ['12', '0', '0', '2024', '1', '15'], 1705338000),
+                 # Twice that night: the first, still under summer time.
+                 ('Europe/London', ['1', '30', '0', '2024', '10', '27'], 1729989000)]
+        mock = self.bus.start_time_date_service(ntp=False)
+        for zone, answers, seconds in cases:
+            with self.subTest(zone=zone, answers=answers):
+                self.serve(mock)
+                self.assertEqual(self.run_clockset(zone, answers), ([SET], 0))
+                # Not relative, not interactive: the stream has nobody to ask for a password.
+                self.assertEqual(self.set_time_calls(mock), [[seconds * 1_000_000, 0, 0]])
+
+    def test_refusals_are_reported_with_their_reasons(self):
+        not_allowed = [NOT_SET, NO_RIGHT,
+                       "Only an administrator may, or a user who gives an administrator's "
+                       "password.",
+                       'This run could not ask for a password; the window (--window) can.']
+        cases = [
+            ('sync on', dict(ntp=True), [NOT_SET, *AUTOMATIC_SYNC], 0),
+            ('sync turned on since', dict(refusal=dict(
+                name='org.freedesktop.timedate1.AutomaticTimeSyncEnabled',
+                message='Automatic time synchronization is enabled')),
+             [NOT_SET, *AUTOMATIC_SYNC], 1),
+            ('denied', dict(refusal=dict(name='org.freedesktop.DBus.Error.AccessDenied',
+                                         message='Permission denied')), not_allowed, 1),
+            ('no prompt allowed', dict(refusal=dict(
+                name='org.freedesktop.DBus.Error.InteractiveAuthorizationRequired',
+                message='Interactive authentication required.')), not_allowed, 1),
+            ('other error', dict(refusal=dict(name='org.freedesktop.DBus.Error.Failed',
+                                              message='Failed to set time: Invalid argument')),
+             [NOT_SET, 'The system did not set the clock: Failed to set time: Invalid argument'],
+             1),
+        ]
+        mock = self.bus.start_time_date_service(ntp=False)
+        for name, service, rows, calls in cases:
+            with self.subTest(name):
+                self.serve(mock, **service)
+                self.assertEqual(self.run_clockset('UTC', ['12', '0', '0', '2024', '7', '1']),
+                                 (rows, 1))
+                self.assertEqual(len(self.set_time_calls(mock)), calls)
+
+    def test_a_skipped_local_time_is_refused_before_the_service_is_asked(self):
+        mock = self.bus.start_time_date_service(ntp=False)
+        self.assertEqual(
+            self.run_clockset('America/New_York', ['2', '30', '0', '2024', '3', '10']),
+            ([NOT_SET, 'There is no 02:30:00 on 2024/3/10 here: the clocks go forward over it.'],
+             1))
+        self.assertEqual(self.set_time_calls(mock), [])
+
+    def test_without_the_service_the_kernel_refuses_an_unprivileged_user(self):
+        self.assertEqual(self.run_clockset('UTC', ['12', '0', '0', '2024', '7', '1']),
+                         ([NOT_SET, NO_RIGHT,
+                           'Without the time-date service only root may set it.'], 1))
+
+
+if __name__ == '__main__':
+    unittest.main()

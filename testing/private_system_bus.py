@@ -1,0 +1,76 @@
+"""A system bus of the test's own, optionally with a stand-in of systemd's time-date service on
+it (python3-dbusmock's timedated template), for running a program against them. Every process it
+starts is ended by its pid when the bus is closed."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import dbus
+
+TIME_DATE_NAME = 'org.freedesktop.timedate1'
+TIME_DATE_OBJECT = '/org/freedesktop/timedate1'
+MOCK_INTERFACE = 'org.freedesktop.DBus.Mock'
+START_TIME_OUT = 20  # seconds
+
+# Anyone may connect, send, receive and own names: without that the first call times out, and an
+# unprivileged client of a bus run by root could not even authenticate.
+CONFIG = '''<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <listen>unix:path={socket}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+'''
+
+
+class PrivateSystemBus:
+    def __init__(self):
+        self._processes = []
+        self._folder = tempfile.TemporaryDirectory()
+        os.chmod(self._folder.name, 0o755)  # an unprivileged program reaches the socket
+        config = os.path.join(self._folder.name, 'bus.conf')
+        with open(config, 'w', encoding='utf-8') as file:
+            file.write(CONFIG.format(socket=os.path.join(self._folder.name, 'system_bus_socket')))
+        daemon = self._start(['dbus-daemon', '--nofork', '--print-address',
+                              '--config-file=' + config], stdout=subprocess.PIPE)
+        self.address = daemon.stdout.readline().decode().strip()
+        self._connection = dbus.bus.BusConnection(self.address)
+
+    def start_time_date_service(self, ntp):
+        """Starts the stand-in with its NTP property as given; gives its mock interface, through
+        which the test overrides methods (AddMethod) and reads the calls (GetMethodCalls)."""
+        self._start([sys.executable, '-m', 'dbusmock', '--system', '--template', 'timedated',
+                     '--parameters', json.dumps({'NTP': ntp})],
+                    env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address),
+                    stdout=subprocess.DEVNULL)
+        deadline = time.monotonic() + START_TIME_OUT
+        while not self._connection.name_has_owner(TIME_DATE_NAME):
+            if time.monotonic() > deadline:
+                raise TimeoutError('the time-date stand-in did not come up')
+            time.sleep(0.05)
+        service = self._connection.get_object(TIME_DATE_NAME, TIME_DATE_OBJECT)
+        return dbus.Interface(service, MOCK_INTERFACE)
+
+    def close(self):
+        self._connection.close()
+        for process in reversed(self._processes):
+            process.terminate()
+            process.wait()
+            if process.stdout:
+                process.stdout.close()
+        self._folder.cleanup()
+
+    def _start(self, argv, **options):
+        process = subprocess.Popen(argv, **options)
+        self._processes.append(process)
+        return process
