@@ -34,7 +34,7 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& whyNot) {
 TerminalDevice::TerminalDevice(int inputFd, int outputFd)
     : inputFd_(inputFd), outputFd_(outputFd), restore_(outputFd) {}
 
-void TerminalDevice::ShowTitle(std::string_view title) {
+void TerminalDevice::ShowTitle(std::string_view title) noexcept {
   if (!restore_.TitleIsPushed()) {
     restore_.NoteTitlePushed();
     WriteAll(outputFd_, kPushTitle);
@@ -42,13 +42,13 @@ void TerminalDevice::ShowTitle(std::string_view title) {
   WriteAll(outputFd_, SetTitleSequence(title));
 }
 
-void TerminalDevice::ShowScreen(const ScreenView& view) {
+void TerminalDevice::ShowScreen(const ScreenView& view) noexcept {
   cells_ = view.screen;
   viewport_ = view.viewport;
   Redraw();
 }
 
-ConsoleInput TerminalDevice::WaitForInput() {
+ConsoleInput TerminalDevice::WaitForInput() noexcept {
   for (;;) {
     const auto input = NextInput(true);
     if (!input) continue;
@@ -56,14 +56,14 @@ ConsoleInput TerminalDevice::WaitForInput() {
   }
 }
 
-std::optional<ConsoleInput> TerminalDevice::PollInput() {
+std::optional<ConsoleInput> TerminalDevice::PollInput() noexcept {
   while (const auto input = NextInput(false)) {
     if (const auto translated = Translate(*input)) return translated;
   }
   return std::nullopt;
 }
 
-bool TerminalDevice::ShowMessageBox(std::string_view message) {
+bool TerminalDevice::ShowMessageBox(std::string_view message) noexcept {
   box_ = BoxOverView(std::string(message));
   pressedOnButton_ = false;
   restore_.ReportMouse(true);
@@ -71,7 +71,7 @@ bool TerminalDevice::ShowMessageBox(std::string_view message) {
   return true;
 }
 
-void TerminalDevice::Close() {
+void TerminalDevice::Close() noexcept {
   if (closed_) return;
   closed_ = true;
   restore_.ReportMouse(false);

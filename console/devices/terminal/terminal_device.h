@@ -20,20 +20,20 @@ namespace korvadel {
 // as the terminal's title, the part of the screen in view where the console puts it. Keys are
 // read raw and decoded here into console inputs; a click on the error box's OK is found here.
 // The terminal going away is a close request. The terminal is left as it was, however the
-// program ends.
+// program ends. Nothing it does throws: it runs inside the plugin.
 class TerminalDevice final : public ConsoleDevice {
  public:
   // On standard input and output; none, and the one-line reason why, when it cannot run there.
   static std::unique_ptr<TerminalDevice> Open(std::string& whyNot);
   ~TerminalDevice() override { Close(); }
 
-  void ShowTitle(std::string_view title) override;
-  void ShowScreen(const ScreenView& view) override;
-  CellExtent VisibleCells() const override { return {screen_.Rows(), screen_.Columns()}; }
-  ConsoleInput WaitForInput() override;
-  std::optional<ConsoleInput> PollInput() override;
-  bool ShowMessageBox(std::string_view message) override;
-  void Close() override;
+  void ShowTitle(std::string_view title) noexcept override;
+  void ShowScreen(const ScreenView& view) noexcept override;
+  CellExtent VisibleCells() const noexcept override { return {screen_.Rows(), screen_.Columns()}; }
+  ConsoleInput WaitForInput() noexcept override;
+  std::optional<ConsoleInput> PollInput() noexcept override;
+  bool ShowMessageBox(std::string_view message) noexcept override;
+  void Close() noexcept override;
 
  private:
   enum class Read { kNothing, kQuiet, kSomething };

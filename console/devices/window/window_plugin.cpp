@@ -1,5 +1,5 @@
 // The plugin's entry point: opens the display and makes the device.
-#include "window_plugin.h"
+#include "device_plugin.h"
 
 #include <FL/x.H>
 #include <X11/Xlib.h>
@@ -18,8 +18,7 @@ int OnDisplayLost(Display*) { _exit(kClosedExitCode); }
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice*
-korvadel_open_window_device(const char* programName, char* whyNot,
-                            std::size_t whyNotSize) noexcept {
+korvadel_open_device(const char* programName, char* whyNot, std::size_t whyNotSize) noexcept {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::snprintf(whyNot, whyNotSize, "cannot open the display %s", XDisplayName(nullptr));
