@@ -14,6 +14,22 @@ namespace {
 constexpr int kWidestPadding = 3;
 constexpr short kStopMarkColours = 1;  // the ncurses colour pair of the stop mark
 constexpr int kButtonLength = static_cast<int>(MessageBox::kButton.size());
+constexpr int kMinimumLineLength = 1;
+
+// The text in lines of at most `room` characters, broken at the last space that fits.
+std::vector<std::string> WrappedLines(std::string_view text, int room) {
+  std::vector<std::string> lines;
+  const auto length = static_cast<std::size_t>(room);
+  while (text.size() > length) {
+    std::size_t cut = text.rfind(' ', length);
+    if (cut == std::string_view::npos || cut == 0) cut = length;
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+    if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  lines.emplace_back(text);
+  return lines;
+}
 
 // Text that a terminal too narrow for the box cuts at its edge, rather than wrapping.
 void PutClipped(int row, int column, const std::wstring& text) {
@@ -30,13 +46,13 @@ std::wstring Wide(std::string_view text) {
 }
 
 void DrawFrame(const MessageBox& box) {
-  const int bottom = box.top + MessageBox::kHeight - 1;
+  const int bottom = box.top + box.Height() - 1;
   const int right = box.left + box.width - 1;
   for (int row = box.top; row <= bottom; ++row) mvhline(row, box.left, ' ', box.width);
   mvhline_set(box.top, box.left + 1, WACS_HLINE, box.width - 2);
   mvhline_set(bottom, box.left + 1, WACS_HLINE, box.width - 2);
-  mvvline_set(box.top + 1, box.left, WACS_VLINE, MessageBox::kHeight - 2);
-  mvvline_set(box.top + 1, right, WACS_VLINE, MessageBox::kHeight - 2);
+  mvvline_set(box.top + 1, box.left, WACS_VLINE, box.Height() - 2);
+  mvvline_set(box.top + 1, right, WACS_VLINE, box.Height() - 2);
   mvadd_wch(box.top, box.left, WACS_ULCORNER);
   mvadd_wch(box.top, right, WACS_URCORNER);
   mvadd_wch(bottom, box.left, WACS_LLCORNER);
@@ -44,19 +60,37 @@ void DrawFrame(const MessageBox& box) {
 }
 }  // namespace
 
-MessageBox::MessageBox(std::string text, int areaRows, int areaColumns) : message(std::move(text)) {
-  // Borders, the stop mark and the message, with the padding before, between and after them.
-  const int fixed = 2 + static_cast<int>(MessageBox::kStopMark.size() + message.size());
-  padding = std::clamp((areaColumns - fixed) / 3, 0, kWidestPadding);
-  width = fixed + 3 * padding;
-  top = std::max(0, (areaRows - kHeight) / 2);
+MessageBox::MessageBox(std::string text, int areaRows, int areaColumns, int cursorRow)
+    : message(std::move(text)) {
+  // Borders and the stop mark, with the padding before, between and after the mark and text.
+  const int fixed = 2 + static_cast<int>(kStopMark.size());
+  const int length = static_cast<int>(message.size());
+  padding = std::clamp((areaColumns - fixed - length) / 3, 0, kWidestPadding);
+  const int room = std::max(kMinimumLineLength, areaColumns - fixed - 3 * padding);
+  lines = WrappedLines(message, room);
+  int longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, static_cast<int>(line.size()));
+  width = std::max(fixed + longest + 3 * padding, kButtonLength + 2 + 2 * padding);
   left = std::max(0, (areaColumns - width) / 2);
+  top = std::max(0, (areaRows - Height()) / 2);
+  // Off the cursor's row, to the side with more room, where the box fits there.
+  const bool hidesCursor = cursorRow >= top && cursorRow < top + Height();
+  if (hidesCursor) {
+    const int below = areaRows - cursorRow - 1;
+    if (below >= Height() && below >= cursorRow) {
+      top = cursorRow + 1 + (below - Height()) / 2;
+    } else if (cursorRow >= Height()) {
+      top = (cursorRow - Height()) / 2;
+    } else if (below >= Height()) {
+      top = cursorRow + 1;
+    }
+  }
 }
 
 int MessageBox::ButtonLeft() const { return left + (width - kButtonLength) / 2; }
 
 bool MessageBox::OnButton(int row, int column) const {
-  return row == top + kButtonRow && column >= ButtonLeft() && column < ButtonLeft() + kButtonLength;
+  return row == ButtonRow() && column >= ButtonLeft() && column < ButtonLeft() + kButtonLength;
 }
 
 void PrepareMessageBoxes() {
@@ -71,9 +105,12 @@ void DrawMessageBox(const MessageBox& box) {
   attron(markAttributes);
   PutClipped(box.top + MessageBox::kMessageRow, box.MarkLeft(), Wide(MessageBox::kStopMark));
   attroff(markAttributes);
-  PutClipped(box.top + MessageBox::kMessageRow, box.MessageLeft(), Wide(box.message));
+  for (std::size_t i = 0; i < box.lines.size(); ++i) {
+    PutClipped(box.top + MessageBox::kMessageRow + static_cast<int>(i), box.MessageLeft(),
+               Wide(box.lines[i]));
+  }
   attron(A_REVERSE);
-  PutClipped(box.top + MessageBox::kButtonRow, box.ButtonLeft(), Wide(MessageBox::kButton));
+  PutClipped(box.ButtonRow(), box.ButtonLeft(), Wide(MessageBox::kButton));
   attroff(A_REVERSE);
 }
 

@@ -154,8 +154,11 @@ void TerminalDevice::Resize() {
 
 MessageBox TerminalDevice::BoxOverView(std::string message) const {
   const CellExtent cells = VisibleCells();
+  const int cursorRow = cells_.CursorRow();
+  const bool cursorShown = viewport_.Shows(cursorRow, cells_.CursorColumn());
   return MessageBox(std::move(message), std::min(cells.rows, ScreenBuffer::kRows),
-                    std::min(cells.columns, ScreenBuffer::kColumns));
+                    std::min(cells.columns, ScreenBuffer::kColumns),
+                    cursorShown ? cursorRow - viewport_.Top() : -1);
 }
 
 void TerminalDevice::Redraw() {

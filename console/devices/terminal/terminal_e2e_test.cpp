@@ -160,10 +160,13 @@ TEST(TerminalDeviceTest, TheErrorBoxStandsOverTheScreenUntilItsOk) {
     const std::vector<std::string> screen = pane.Screen();
     EXPECT_EQ(screen[0], ReckonAnswerScreen()[0]);
     EXPECT_EQ(screen[6], kQuestion);
-    EXPECT_THAT(screen[11],
+    // Below the cursor's row 10, which it leaves in view with the typed number above it.
+    const int messageRow = 17;
+    EXPECT_THAT(screen[messageRow],
                 ContainsRegex("\\(X\\) +Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."));
-    EXPECT_EQ(screen[9].substr(0, 17), "1st Numeric Value");  // beside the box
-    const int buttonRow = 13;
+    EXPECT_EQ(screen[9], kFirstPrompt + "x");
+    EXPECT_EQ(screen[10], "");
+    const int buttonRow = messageRow + 2;
     const std::size_t button = screen[buttonRow].find("[  OK  ]");
     ASSERT_NE(button, std::string::npos);
     if (dismissal == "click") {
