@@ -13,6 +13,7 @@ enum class NamedKey {
   kEscape,
   kBreak,  // Ctrl+Break
   kAltF4,
+  kCtrlQ,  // a key press; the same byte in a stream is text
   kUp,
   kDown,
   kLeft,

@@ -20,7 +20,7 @@ constexpr InputMeaning Act(Action action) { return {action}; }
 constexpr InputMeaning MoveView(ViewKey view) { return {Action::kMoveView, 0, view}; }
 constexpr InputMeaning AnswerBox() { return {Action::kNone, 0, ViewKey::kHome, true}; }
 
-constexpr std::array<std::pair<NamedKey, InputMeaning>, 15> kNamedKeys = {{
+constexpr std::array<std::pair<NamedKey, InputMeaning>, 16> kNamedKeys = {{
     {NamedKey::kEnter, TypeKey(keys::kEnter, true)},
     {NamedKey::kKeypadEnter, TypeKey(keys::kEnter, true)},
     {NamedKey::kLinefeed, TypeKey(keys::kEnter, true)},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<NamedKey, InputMeaning>, 15> kNamedKeys = {{
     {NamedKey::kEscape, AnswerBox()},
     {NamedKey::kBreak, Act(Action::kBreak)},
     {NamedKey::kAltF4, Act(Action::kClose)},
+    {NamedKey::kCtrlQ, Act(Action::kClose)},
     {NamedKey::kUp, MoveView(ViewKey::kLineUp)},
     {NamedKey::kDown, MoveView(ViewKey::kLineDown)},
     {NamedKey::kLeft, MoveView(ViewKey::kColumnLeft)},

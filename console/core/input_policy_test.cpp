@@ -45,6 +45,8 @@ TEST(InputPolicyTest, EveryInputMeansOneThing) {
       {ConsoleInput::Key(NamedKey::kEscape), AnswersBoxOnly()},
       {ConsoleInput::Key(NamedKey::kBreak), Does(Action::kBreak)},
       {ConsoleInput::Key(NamedKey::kAltF4), Does(Action::kClose)},
+      {ConsoleInput::Key(NamedKey::kCtrlQ), Does(Action::kClose)},
+      {ConsoleInput::Character(0x11), Typed(0x11)},  // Ctrl+Q's byte in a stream is text
       {ConsoleInput::Key(NamedKey::kUp), Views(ViewKey::kLineUp)},
       {ConsoleInput::Key(NamedKey::kDown), Views(ViewKey::kLineDown)},
       {ConsoleInput::Key(NamedKey::kLeft), Views(ViewKey::kColumnLeft)},

@@ -117,16 +117,18 @@ TEST(TerminalDeviceTest, DrawsTheMarksOfTheCodePageAsTheirCharacters) {
   ExpectTerminalRestored(pane);
 }
 
-TEST(TerminalDeviceTest, ABreakKeyMakesTheCaptionInactiveUntilAltF4) {
-  TmuxPane pane({.program = RECKON_PATH});
-  AnswerTheQuestionWithA(pane);
-  pane.Type("1");
-  pane.Press({"C-c"});
-  EXPECT_TRUE(pane.WaitForTitle("(Inactive " + kReckonTitle + ")"));
-  TypeLine(pane, "2");
-  pane.Press({"C-c", "M-F4"});
-  EXPECT_EQ(pane.WaitForExit(), 255);
-  ExpectTerminalRestored(pane);
+TEST(TerminalDeviceTest, ABreakKeyMakesTheCaptionInactiveUntilCtrlQOrAltF4) {
+  for (const std::string close : {"C-q", "M-F4"}) {
+    TmuxPane pane({.program = RECKON_PATH});
+    AnswerTheQuestionWithA(pane);
+    pane.Type("1");
+    pane.Press({"C-c"});
+    EXPECT_TRUE(pane.WaitForTitle("(Inactive " + kReckonTitle + ")"));
+    TypeLine(pane, "2");
+    pane.Press({"C-c", close});
+    EXPECT_EQ(pane.WaitForExit(), 255) << close;
+    ExpectTerminalRestored(pane);
+  }
 }
 
 TEST(TerminalDeviceTest, AltF4SigtermAndSighupCloseTheWindowWith255) {

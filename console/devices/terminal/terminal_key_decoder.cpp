@@ -8,6 +8,7 @@ namespace korvadel {
 
 namespace {
 constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::uint8_t kCtrlQ = 0x11;
 constexpr std::size_t kLongestSequence = 32;  // anything longer is no key: swallowed unread
 constexpr int kX10MouseBytes = 3;
 
@@ -115,6 +116,8 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedGround(std::uint8_t byte) {
     state_ = State::kEscape;
     return std::nullopt;
   }
+  // In raw mode Ctrl+Q reaches the program as its byte: the key that closes the console.
+  if (byte == kCtrlQ) return TerminalInput::Key(NamedKey::kCtrlQ);
   const auto character = utf8_.Feed(byte);
   if (!character) return std::nullopt;
   return TerminalInput::Character(*character);

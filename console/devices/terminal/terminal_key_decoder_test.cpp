@@ -72,6 +72,7 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
       {"\r\n", {"0D", "0D"}},
       {"\x08\x7F", {"08", "08"}},
       {"\x03\x1A\t", {"03", "1A", "09"}},
+      {"\x11", {"close"}},  // Ctrl+Q
       // The view keys, in normal and application cursor mode and with modifiers.
       {"\x1b[A\x1b[B\x1b[D\x1b[C", {"up", "down", "left", "right"}},
       {"\x1bOA\x1bOB\x1bOD\x1bOC", {"up", "down", "left", "right"}},
