@@ -28,8 +28,6 @@ class ScreenBuffer {
   int RowExtent(int row) const { return extents_[row]; }
   int CursorRow() const { return cursorRow_; }
   int CursorColumn() const { return cursorColumn_; }
-  // How many rows have scrolled off the top.
-  std::uint64_t TopRowNumber() const { return topRowNumber_; }
   ScreenPosition Cursor() const { return {topRowNumber_ + cursorRow_, cursorColumn_}; }
   // The row of the buffer that shows `position`, or -1 when it has scrolled off.
   int RowOf(const ScreenPosition& position) const;
