@@ -24,7 +24,7 @@ TEST(ScreenBufferTest, ScrollsOffTheTopBelowTheLastRow) {
     PutText(screen, "row " + std::to_string(row));
     screen.NewRow();
   }
-  EXPECT_EQ(screen.TopRowNumber(), 3u);
+  EXPECT_EQ(screen.Cursor().row - screen.CursorRow(), 3u);  // three rows scrolled off
   EXPECT_EQ(screen.RowText(0), "row 3");
   EXPECT_EQ(screen.RowText(23), "row 26");
   EXPECT_EQ(screen.RowText(24), "");
