@@ -98,6 +98,11 @@ void Console::WriteFixed(Real value, int width, int decimals) {
 
 void Console::CloseConsole(int exitCode) { End(exitCode); }
 
+void Console::ReclaimTerminal() {
+  device_.ReclaimTerminal();
+  Show();
+}
+
 void Console::End(int exitCode) { throw Ended{exitCode}; }
 
 void Console::EnterInactivePhase() {

@@ -53,6 +53,12 @@ class Console {
 
   const ScreenBuffer& Screen() const { return screen_; }
 
+  // For a question the system asks the user outside the console.
+  OutsideAsker WhoCanBeAsked() const { return device_.WhoCanBeAsked(); }
+  void LendTerminal() { device_.LendTerminal(); }
+  // Takes the terminal back and shows the screen again.
+  void ReclaimTerminal();
+
  private:
   struct Ended {
     int exitCode;

@@ -25,6 +25,14 @@ struct ScreenView {
   const Viewport& viewport;
 };
 
+// Who can answer a question the system puts to the user outside the console, such as an
+// administrator's password.
+enum class OutsideAsker {
+  kNobody,
+  kDesktopAgent,  // the desktop session's own agent, in a window of its own
+  kTerminal,      // a program of the system's, in the terminal the console lends it
+};
+
 // The one interface between the console and the thing that shows it. A device turns its native
 // input into console inputs and shows the console's state; what an input means, the console
 // decides. Texts are Windows-1252.
@@ -45,6 +53,12 @@ class ConsoleDevice {
   virtual bool ShowMessageBox(std::string_view message) = 0;
   // The window closes; nothing is shown after this.
   virtual void Close() = 0;
+
+  virtual OutsideAsker WhoCanBeAsked() const { return OutsideAsker::kNobody; }
+  // For kTerminal: the terminal is as it was before the console took it, as on a suspend, until
+  // the console takes it back.
+  virtual void LendTerminal() {}
+  virtual void ReclaimTerminal() {}
 };
 
 }  // namespace korvadel

@@ -29,6 +29,7 @@ class WindowDevice final : public ConsoleDevice {
   std::optional<ConsoleInput> PollInput() noexcept override;
   bool ShowMessageBox(std::string_view message) noexcept override;
   void Close() noexcept override;
+  OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
 
  private:
   static void OnSignal(int descriptor, void* device);
