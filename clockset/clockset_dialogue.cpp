@@ -8,6 +8,7 @@
 #include "clock_setting.h"
 #include "code_location.h"
 #include "frame.h"
+#include "clockset_frame_texts.h"
 
 namespace korvadel {
 

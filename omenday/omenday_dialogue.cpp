@@ -6,6 +6,7 @@
 
 #include "clock_date_text.h"
 #include "frame.h"
+#include "omenday_frame_texts.h"
 
 namespace korvadel {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame.h"
+#include "reckon_frame_texts.h"
 #include "real.h"
 
 namespace korvadel {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame.h"
+#include "thermo_frame_texts.h"
 #include "real.h"
 
 namespace korvadel {
