@@ -48,7 +48,7 @@ void RunClockset(Console& console, ClockService& clock) {
   console.WriteText(" h");
   console.EndLine();
   console.WriteText("Current Date :     ");
-  WriteClockDate(console, today);
+  console.WriteText(ClockDateText(today));
   console.EndLine();
   console.WriteBlankLine();
   console.WriteText(frame.bannerLine3);

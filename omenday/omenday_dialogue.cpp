@@ -46,7 +46,7 @@ void ShowDayGuide(Console& console, ClockService& clock) {
   console.WriteText("Ada dinaya ");
   console.WriteText(dayName);
   console.WriteText(", ");
-  WriteClockDate(console, today);
+  console.WriteText(ClockDateText(today));
   console.EndLine();
   console.WriteText(std::string(38, '-'));
   console.EndLine();
