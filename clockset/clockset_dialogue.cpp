@@ -6,9 +6,9 @@
 
 #include "clock_date_text.h"
 #include "clock_setting.h"
+#include "clockset_frame_texts.h"
 #include "code_location.h"
 #include "frame.h"
-#include "clockset_frame_texts.h"
 
 namespace korvadel {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "frame.h"
-#include "reckon_frame_texts.h"
 #include "real.h"
+#include "reckon_frame_texts.h"
 
 namespace korvadel {
 

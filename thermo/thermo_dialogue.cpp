@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frame.h"
-#include "thermo_frame_texts.h"
 #include "real.h"
+#include "thermo_frame_texts.h"
 
 namespace korvadel {
 
