@@ -5,6 +5,7 @@
 
 #include "clock_date_text.h"
 #include "clock_setting.h"
+#include "clockset_frame_texts.h"
 #include "code_location.h"
 #include "frame.h"
 #include "two_digits.h"
@@ -41,7 +42,7 @@ void RunClockset(Console& console, ClockService& clock, const ClockAuthorisation
   console.WriteText(" h");
   console.EndLine();
   console.WriteText("Current Date :     ");
-  WriteClockDate(console, today);
+  console.WriteText(ClockDateText(today));
   console.EndLine();
   console.WriteBlankLine();
   console.WriteText(frame.bannerLine3);

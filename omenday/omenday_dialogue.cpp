@@ -6,6 +6,7 @@
 
 #include "clock_date_text.h"
 #include "frame.h"
+#include "omenday_frame_texts.h"
 
 namespace korvadel {
 
@@ -45,7 +46,7 @@ void ShowDayGuide(Console& console, ClockService& clock) {
   console.WriteText("Ada dinaya ");
   console.WriteText(dayName);
   console.WriteText(", ");
-  WriteClockDate(console, today);
+  console.WriteText(ClockDateText(today));
   console.EndLine();
   console.WriteText(std::string(38, '-'));
   console.EndLine();

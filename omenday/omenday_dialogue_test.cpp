@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fake_clock.h"
-#include "frame_texts.h"
+#include "omenday_frame_texts.h"
 #include "scripted_device.h"
 
 namespace korvadel {

@@ -7,6 +7,7 @@
 
 #include "frame.h"
 #include "real.h"
+#include "reckon_frame_texts.h"
 
 namespace korvadel {
 

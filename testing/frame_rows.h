@@ -5,14 +5,16 @@
 
 namespace korvadel {
 
-// A program's frame as its rows show on the stream, in UTF-8, spelled out independently of the
-// frame code so that the tests check it.
+// A program's frame, its caption and its usual exit prompt as the stream shows them, in UTF-8,
+// spelled out independently of the frame code so that the tests check it.
 struct ExpectedFrame {
+  std::string title;
   std::string bannerLine1;
   std::string bannerLine2Left;
   std::string bannerLine3;
   std::string footerRule;
   int footerBlankLines;
+  std::string exitPrompt;
 };
 
 extern const ExpectedFrame kReckonFrame;

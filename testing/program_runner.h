@@ -23,15 +23,14 @@ class RunningProgram {
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   void Send(std::string_view input);
-  void CloseInput();
   // Reads output until standard output holds `text`; false on time-out or exit.
   bool WaitForOutput(std::string_view text);
   void Signal(int signal);
   // Closes standard input, waits for the exit and gives everything the program wrote.
   ProgramResult Finish();
-  const std::string& Output() const { return result_.out; }
 
  private:
+  void CloseInput();
   // Moves bytes until `done` holds or the pipes close; false on time-out.
   template <typename Done>
   bool Pump(Done done);

@@ -4,6 +4,7 @@
 
 #include "frame.h"
 #include "real.h"
+#include "thermo_frame_texts.h"
 
 namespace korvadel {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shared_frame_pieces.h"
+
 namespace korvadel {
 
 namespace {

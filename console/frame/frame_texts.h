@@ -4,7 +4,8 @@
 
 namespace korvadel {
 
-// One program's frame: caption, banner and footer. Windows-1252 texts.
+// One program's frame: caption, banner and footer. Windows-1252 texts. Each program keeps its
+// own record in its folder.
 struct FrameTexts {
   std::string title;  // at most 79 characters
   std::string bannerLine1;
@@ -15,13 +16,5 @@ struct FrameTexts {
   int footerBlankLines = 1;
   std::string exitPrompt;
 };
-
-extern const char kMakerLine[];
-extern const char kContactAddress[];
-
-const FrameTexts& ReckonFrameTexts();
-const FrameTexts& ClocksetFrameTexts();
-const FrameTexts& ThermoFrameTexts();
-const FrameTexts& OmendayFrameTexts();
 
 }  // namespace korvadel

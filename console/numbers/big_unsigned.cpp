@@ -31,12 +31,6 @@ int BigUnsigned::BitLength() const {
   return static_cast<int>(32 * (limbs_.size() - 1)) + std::bit_width(limbs_.back());
 }
 
-unsigned __int128 BigUnsigned::ToUInt128() const {
-  unsigned __int128 result = 0;
-  for (std::size_t i = limbs_.size(); i-- > 0;) result = (result << 32) | limbs_[i];
-  return result;
-}
-
 void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
   std::uint64_t carry = addend;
   for (std::uint32_t& limb : limbs_) {

@@ -20,8 +20,6 @@ class BigUnsigned {
 
   bool IsZero() const { return limbs_.empty(); }
   int BitLength() const;
-  // The value, which must be below 2^128.
-  unsigned __int128 ToUInt128() const;
 
   void MultiplyAdd(std::uint32_t factor, std::uint32_t addend = 0);
   void ShiftLeft(int bits);

@@ -1,8 +1,10 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "big_unsigned.h"
 
@@ -145,15 +147,9 @@ std::optional<Real> ParseRealToken(std::string_view token) {
 }
 
 std::string FormatInt(std::int32_t value, int width) {
-  std::uint32_t magnitude =
-      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) text.insert(text.begin(), '-');
-  return PadLeft(std::move(text), width);
+  char digits[11];  // "-2147483648"
+  char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  return PadLeft(std::string(digits, end), width);
 }
 
 std::string FormatFixed(Real value, int width, int decimals) {

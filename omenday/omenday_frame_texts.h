@@ -1,0 +1,9 @@
+#pragma once
+
+#include "frame_texts.h"
+
+namespace korvadel {
+
+const FrameTexts& OmendayFrameTexts();
+
+}  // namespace korvadel
