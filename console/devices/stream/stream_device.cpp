@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "cp1252.h"
+#include "keys.h"
 #include "write_all.h"
 
 namespace korvadel {
@@ -32,6 +34,7 @@ DeviceEvent StreamDevice::WaitForEvent() {
   Flush();
   for (;;) {
     if (const auto event = signals_.Take()) return *event;
+    if (inputEnded_) return DeviceEvent::Close();
     pollfd fds[] = {{inputFd_, POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
     if (poll(fds, 2, -1) < 0 && errno != EINTR) return DeviceEvent::Close();
     if (fds[1].revents != 0) continue;
@@ -39,9 +42,19 @@ DeviceEvent StreamDevice::WaitForEvent() {
     unsigned char byte;
     const ssize_t got = read(inputFd_, &byte, 1);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got <= 0) return DeviceEvent::Close();
-    if (const auto key = decoder_.Feed(byte)) return DeviceEvent::Key(*key);
+    if (got <= 0) return EndOfInput();
+    if (const auto key = decoder_.Feed(byte)) {
+      lineOpen_ = *key != keys::kEnter;
+      return DeviceEvent::Key(*key);
+    }
   }
+}
+
+// A last line without its line end still counts as ended by Enter; then the input ends.
+DeviceEvent StreamDevice::EndOfInput() {
+  inputEnded_ = true;
+  if (std::exchange(lineOpen_, false)) return DeviceEvent::Key(keys::kEnter);
+  return DeviceEvent::Close();
 }
 
 void StreamDevice::ShowMessageBox(std::string_view message) {

@@ -25,6 +25,7 @@ class StreamDevice final : public ConsoleDevice {
 
  private:
   void Flush();
+  DeviceEvent EndOfInput();
 
   int inputFd_;
   int outputFd_;
@@ -33,6 +34,9 @@ class StreamDevice final : public ConsoleDevice {
   StreamKeyDecoder decoder_;
   StreamPrinter printer_;
   std::string pending_;  // output not yet written
+  // Keys were taken since the last Enter: a line is open.
+  bool lineOpen_ = false;
+  bool inputEnded_ = false;
 };
 
 }  // namespace korvadel
