@@ -3,6 +3,22 @@
 #include "program_clock.h"
 
 namespace {
+constexpr korvadel::ExitCode kClocksetExitCodes[] = {
+    {0, "ended at the exit prompt: the clock was set, or not asked to be"},
+    {1, "ended at the exit prompt: the clock was not set as asked"},
+    {106, "a number that cannot be read; the clock is not touched"},
+};
+
+constexpr korvadel::ProgramInfo kClockset{
+    "clockset", "shows and sets the system date and time",
+    "Shows the local time and date and asks whether to set them. On Y or y it reads\n"
+    "hours, minutes and seconds, then year, month and day, checks that they make a\n"
+    "time of day and a calendar date, and sets the system clock to that moment,\n"
+    "through the system's time-date service where it runs (which may ask for an\n"
+    "administrator's password). It says whether the system took them, and why not.\n"
+    "Any other answer is refused.\n",
+    "1.0", kClocksetExitCodes};
+
 // Who can answer if the system asks to authorise setting the clock, as the console's device allows.
 korvadel::ClockAuthorisation AuthorisationFor(korvadel::Console& console) {
   using Agent = korvadel::ClockAuthorisation::Agent;
@@ -24,9 +40,6 @@ korvadel::ClockAuthorisation AuthorisationFor(korvadel::Console& console) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  static constexpr korvadel::ProgramInfo kClockset{
-      "clockset", "shows and sets the system date and time", "1.0",
-      "After the exit prompt, 1 also means the clock was not set.\n"};
   korvadel::ClockService& clock = korvadel::ProgramClock();
   return korvadel::RunConsoleProgram(argc, argv, kClockset, [&clock](korvadel::Console& console) {
     korvadel::RunClockset(console, clock, AuthorisationFor(console));

@@ -50,7 +50,7 @@ TEST_F(DesktopInstallTest, EachInstalledProgramHasALauncherThatOpensItsWindow) {
     const fs::path entryPath = prefix_ / "share/applications" / (program + ".desktop");
     ASSERT_TRUE(fs::exists(binary)) << program;
     ASSERT_TRUE(fs::exists(entryPath)) << program;
-    EXPECT_TRUE(fs::exists(prefix_ / "share/man/man1" / (program + ".1"))) << program;
+    EXPECT_TRUE(fs::exists(prefix_ / "share/man/man1" / (program + ".1.gz"))) << program;
     const std::string entry = Contents(entryPath);
     std::string exec = "\"";
     exec.append(binary.string()).append("\" --window");

@@ -2,10 +2,19 @@
 #include "omenday_dialogue.h"
 #include "program_clock.h"
 
+namespace {
+constexpr korvadel::ExitCode kOmendayExitCodes[] = {korvadel::kExitPromptExit};
+
+constexpr korvadel::ProgramInfo kOmenday{
+    "omenday", "shows today's weekday under its Sinhala name",
+    "Reads today's date from the system clock and shows the weekday under its\n"
+    "Sinhala name in Latin letters with the date, and for that weekday the Maru\n"
+    "Sitina Dishaava and Suba Dishaava directions and the Raahu Kaalaya time span.\n"
+    "It asks nothing but the final Enter.\n",
+    "1.0", kOmendayExitCodes};
+}  // namespace
+
 int main(int argc, char** argv) {
-  static constexpr korvadel::ProgramInfo kOmenday{
-      "omenday", "today's weekday under its Sinhala name, with its directions and Raahu Kaalaya",
-      "1.0"};
   korvadel::ClockService& clock = korvadel::ProgramClock();
   return korvadel::RunConsoleProgram(argc, argv, kOmenday, [&clock](korvadel::Console& console) {
     korvadel::RunOmenday(console, clock);

@@ -126,7 +126,7 @@ TEST(ReckonTest, EndOfInputClosesTheWindowWith255) {
   const std::vector<Case> cases = {
       {"", kQuestion + "\n"},
       {"A\n", "\nA\n \n" + kFirstPrompt},
-      {"A\n12\n3", "\n" + kSecondPrompt},
+      {"A\n12\n", "\n" + kSecondPrompt},
       {"A\n12\n30\n", "\nPress [ENTER] to Exit ..."},
       {"x\n", "\nPress Close Button [X] to Exit ..."},
   };
@@ -135,6 +135,21 @@ TEST(ReckonTest, EndOfInputClosesTheWindowWith255) {
     EXPECT_THAT(result.out, EndsWith(c.outputEnd)) << c.input;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exitCode, 255);
+  }
+}
+
+TEST(ReckonTest, ALastLineWithoutItsLineEndIsStillALine) {
+  struct Case {
+    std::string input;
+    int exitCode;  // 255 when the input ended at the exit prompt, 0 when a last line ended it
+  };
+  for (const Case& c : std::vector<Case>{{"A\n12\n30", 255}, {"A\n12\n30\nbye", 0}}) {
+    const ProgramResult result = Reckon(c.input);
+    EXPECT_THAT(result.out,
+                HasSubstr("\n" + kSecondPrompt + "30\n \nAnswer is :   (12 + 30) =     42.00\n"))
+        << c.input;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.input;
   }
 }
 
@@ -159,20 +174,6 @@ TEST(ReckonTest, SigintIsABreakAndSigtermOrSighupCloseTheWindow) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exitCode, 255);
   }
-}
-
-TEST(ReckonTest, OptionsAreHelpVersionAndDevices) {
-  const ProgramResult help = RunProgram(RECKON_PATH, "", {"--help"});
-  EXPECT_THAT(help.out, HasSubstr("Usage: reckon"));
-  EXPECT_EQ(help.exitCode, 0);
-  const ProgramResult version = RunProgram(RECKON_PATH, "", {"--version"});
-  EXPECT_EQ(version.out, "reckon 1.0 (Korvadel Creations)\n");
-  const ProgramResult stream = RunProgram(RECKON_PATH, "x\n\n", {"--stream"});
-  EXPECT_EQ(stream.exitCode, 0);
-  const ProgramResult bogus = RunProgram(RECKON_PATH, "A\n1\n2\n\n", {"--bogus"});
-  EXPECT_EQ(bogus.out, "");
-  EXPECT_THAT(bogus.err, MatchesRegex("reckon: [^\n]*--bogus[^\n]*--help[^\n]*\n"));
-  EXPECT_EQ(bogus.exitCode, 2);
 }
 
 }  // namespace

@@ -65,8 +65,17 @@ TEST(ThermoTest, AnOverflowingProductEndsWithError205) {
   }
 }
 
+TEST(ThermoTest, ALastLineWithoutItsLineEndIsStillALine) {
+  const ProgramResult result = Thermo("98.6");
+  EXPECT_THAT(result.out,
+              HasSubstr("\n" + kPrompt + "98.6\n \n" + kRule + "\n" + kResultLabel + "37.00\n"));
+  EXPECT_THAT(result.out, EndsWith("\nPress [ENTER] to Exit ..."));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exitCode, 255);  // the input ended at the exit prompt
+}
+
 TEST(ThermoTest, EndOfInputOrABreakAtAPromptEndsWith255) {
-  for (const std::string input : {"", "98.6", "98.6\n",
+  for (const std::string input : {"", "98.6\n",
                                   "\x03"
                                   "98.6\n\n"}) {
     const ProgramResult result = Thermo(input);

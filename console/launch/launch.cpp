@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "help_text.h"
 #include "open_device.h"
 #include "options.h"
 #include "program_file.h"
@@ -16,27 +19,15 @@ namespace korvadel {
 namespace {
 constexpr int kUsageErrorExitCode = 2;
 constexpr int kNoDeviceExitCode = 1;
+constexpr int kWriteErrorExitCode = 1;
 
-std::string HelpText(const ProgramInfo& program) {
-  const std::string name = program.name;
-  return "Usage: " + name + " [--window | --terminal | --stream]\n" + name + ": " +
-         program.summary +
-         ", by Korvadel Creations.\n"
-         "\n"
-         "  --window     show the console in a desktop window of its own\n"
-         "  --terminal   show the console full screen in this terminal\n"
-         "  --stream     read keys from standard input, write the screen's rows to standard\n"
-         "               output and a run-time error to standard error (for scripts)\n"
-         "  --help       show this help and exit\n"
-         "  --version    show the version and exit\n"
-         "\n"
-         "Without an option the terminal is used when standard input and output are both\n"
-         "terminals, the stream otherwise.\n"
-         "\n"
-         "Exit codes: 0 ended at the exit prompt, 1 the device is not available, 2 usage error,\n"
-         "106 a number that cannot be read, 200 division by zero, 205 floating-point overflow,\n"
-         "255 a break key (Ctrl+C) or the window closed (end of input for the stream).\n" +
-         program.ownExitCodes;
+// --help and --version: exit 1 with the reason when the text could not be written.
+int WriteInformation(const std::string& name, const std::string& text) {
+  errno = 0;
+  if (WriteAll(STDOUT_FILENO, text)) return 0;
+  const std::string reason = errno != 0 ? std::strerror(errno) : "nothing was written";
+  WriteAll(STDERR_FILENO, name + ": write error: " + reason + "\n");
+  return kWriteErrorExitCode;
 }
 
 // The caption until the program sets one: the program file's full path.
@@ -57,11 +48,9 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
       WriteAll(STDERR_FILENO, name + ": " + options.error + "; see '" + name + " --help'\n");
       return kUsageErrorExitCode;
     case Options::Action::kHelp:
-      WriteAll(STDOUT_FILENO, HelpText(program));
-      return 0;
+      return WriteInformation(name, HelpText(program));
     case Options::Action::kVersion:
-      WriteAll(STDOUT_FILENO, name + " " + program.version + " (Korvadel Creations)\n");
-      return 0;
+      return WriteInformation(name, VersionText(program));
     case Options::Action::kRun:
       break;
   }

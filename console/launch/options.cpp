@@ -18,6 +18,9 @@ Options UsageError(std::string message) {
   options.error = std::move(message);
   return options;
 }
+
+// "-" alone names standard input by custom, so it is an operand, not an option.
+bool IsOption(std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; }
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string_view>& arguments) {
@@ -25,7 +28,15 @@ Options ParseOptions(const std::vector<std::string_view>& arguments) {
   bool help = false;
   bool version = false;
   bool deviceChosen = false;
+  bool optionsEnded = false;
   for (const std::string_view argument : arguments) {
+    if (optionsEnded || !IsOption(argument)) {
+      return UsageError("unexpected argument '" + std::string(argument) + "'");
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (argument == "--help") {
       help = true;
       continue;

@@ -8,7 +8,7 @@ namespace korvadel {
 
 enum class DeviceChoice { kAutomatic, kWindow, kTerminal, kStream };
 
-// What the command line asks for. The programs take no arguments of their own.
+// What the command line asks for. The programs take options only: no operands.
 struct Options {
   enum class Action { kRun, kHelp, kVersion, kUsageError };
   Action action = Action::kRun;

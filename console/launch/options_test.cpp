@@ -25,6 +25,8 @@ TEST(OptionsTest, ParsesTheCommandLine) {
       {{"--stream", "--help"}, Action::kHelp, DeviceChoice::kStream},
       {{"--version"}, Action::kVersion, DeviceChoice::kAutomatic},
       {{"--help", "--version"}, Action::kHelp, DeviceChoice::kAutomatic},
+      {{"--"}, Action::kRun, DeviceChoice::kAutomatic},
+      {{"--stream", "--"}, Action::kRun, DeviceChoice::kStream},
   };
   for (const Case& c : cases) {
     const Options options = ParseOptions(c.arguments);
@@ -33,19 +35,27 @@ TEST(OptionsTest, ParsesTheCommandLine) {
   }
 }
 
-TEST(OptionsTest, AnythingElseIsAUsageErrorNamingTheOption) {
+TEST(OptionsTest, AnythingElseIsAUsageErrorNamingTheArgument) {
   struct Case {
     std::vector<std::string_view> arguments;
-    std::string_view named;
+    std::string_view error;
   };
   const std::vector<Case> cases = {
-      {{"-h"}, "-h"},         {{"12"}, "12"}, {{"--stream", "--bogus"}, "--bogus"},
-      {{"--help", "x"}, "x"}, {{""}, "''"},   {{"--stream", "--window"}, "--window"},
+      {{"-h"}, "unknown option '-h'"},
+      {{"--stream", "--bogus"}, "unknown option '--bogus'"},
+      {{"12"}, "unexpected argument '12'"},
+      {{"--help", "x"}, "unexpected argument 'x'"},
+      {{"-"}, "unexpected argument '-'"},
+      {{""}, "unexpected argument ''"},
+      {{"--", "x"}, "unexpected argument 'x'"},
+      {{"--", "--help"}, "unexpected argument '--help'"},
+      {{"--", "--"}, "unexpected argument '--'"},
+      {{"--stream", "--window"}, "choose one device, not both --window and an earlier one"},
   };
   for (const Case& c : cases) {
     const Options options = ParseOptions(c.arguments);
     EXPECT_EQ(options.action, Action::kUsageError);
-    EXPECT_NE(options.error.find(c.named), std::string::npos) << options.error;
+    EXPECT_EQ(options.error, c.error);
   }
 }
 

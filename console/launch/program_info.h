@@ -1,13 +1,27 @@
 #pragma once
 
+#include <span>
+
 namespace korvadel {
 
-// What --help and --version say of a program.
+// One exit code and what it means, as --help and the manual give it.
+struct ExitCode {
+  int code;
+  const char* meaning;
+};
+
+// What --help and --version say of a program. The program lists the exit codes that its dialogue
+// can give; the launcher adds those of the console's own that every program can give.
 struct ProgramInfo {
   const char* name;
-  const char* summary;
+  const char* summary;      // a few words, no full stop, as in the manual's NAME
+  const char* description;  // lines of at most 79 characters, each ended by "\n"
   const char* version;
-  const char* ownExitCodes = "";  // exit codes of the program's own, for --help
+  std::span<const ExitCode> exitCodes;
 };
+
+// Exit codes that several programs give in the same sense.
+inline constexpr ExitCode kExitPromptExit{0, "ended at the exit prompt"};
+inline constexpr ExitCode kUnreadableNumberExit{106, "a number that cannot be read"};
 
 }  // namespace korvadel

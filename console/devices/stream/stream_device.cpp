@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "cp1252.h"
+#include "input_policy.h"
+#include "keys.h"
 #include "write_all.h"
 
 namespace korvadel {
@@ -32,6 +35,7 @@ ConsoleInput StreamDevice::WaitForInput() {
   Flush();
   for (;;) {
     if (const auto event = signals_.Take()) return *event;
+    if (inputEnded_) return ConsoleInput::CloseRequest();
     pollfd fds[] = {{inputFd_, POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
     if (poll(fds, 2, -1) < 0 && errno != EINTR) return ConsoleInput::CloseRequest();
     if (fds[1].revents != 0) continue;
@@ -39,9 +43,19 @@ ConsoleInput StreamDevice::WaitForInput() {
     unsigned char byte;
     const ssize_t got = read(inputFd_, &byte, 1);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got <= 0) return ConsoleInput::CloseRequest();
-    if (const auto character = decoder_.Feed(byte)) return ConsoleInput::Character(*character);
+    if (got <= 0) return EndOfInput();
+    if (const auto character = decoder_.Feed(byte)) {
+      lineOpen_ = KeyFromCharacter(*character) != keys::kEnter;
+      return ConsoleInput::Character(*character);
+    }
   }
+}
+
+// A last line without its line end still counts as ended by Enter; then the input ends.
+ConsoleInput StreamDevice::EndOfInput() {
+  inputEnded_ = true;
+  if (std::exchange(lineOpen_, false)) return ConsoleInput::Character('\r');
+  return ConsoleInput::CloseRequest();
 }
 
 bool StreamDevice::ShowMessageBox(std::string_view message) {

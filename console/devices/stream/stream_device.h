@@ -26,6 +26,7 @@ class StreamDevice final : public ConsoleDevice {
 
  private:
   void Flush();
+  ConsoleInput EndOfInput();
 
   int inputFd_;
   int outputFd_;
@@ -34,6 +35,9 @@ class StreamDevice final : public ConsoleDevice {
   StreamKeyDecoder decoder_;
   StreamPrinter printer_;
   std::string pending_;  // output not yet written
+  // Keys were taken since the last Enter: a line is open.
+  bool lineOpen_ = false;
+  bool inputEnded_ = false;
 };
 
 }  // namespace korvadel
