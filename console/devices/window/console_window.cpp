@@ -79,7 +79,9 @@ void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
 void ConsoleWindow::OnScrollBar(Fl_Widget*, void* window) {
   auto& self = *static_cast<ConsoleWindow*>(window);
   const CellFont& font = self.grid_.Font();
-  const auto cells = [](double pixels, int cell) { return static_cast<int>(std::lround(pixels / cell)); };
+  const auto cells = [](double pixels, int cell) {
+    return static_cast<int>(std::lround(pixels / cell));
+  };
   self.inputs_.push_back(ConsoleInput::ViewAt(cells(self.view_.scrollbar.value(), font.height),
                                               cells(self.view_.hscrollbar.value(), font.width)));
 }

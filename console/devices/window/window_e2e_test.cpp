@@ -152,7 +152,7 @@ TEST_F(WindowTest, TheErrorBoxTakesItsAnswersAndACloseEndsWithTheErrorsNumber) {
     std::string answer;  // a key, or "SIGTERM", or "close" for the window's Close button
     bool inBox;
   };
-  const std::vector<Case> cases = {{"Escape", true},  {"space", true}, {"Return", false},
+  const std::vector<Case> cases = {{"Escape", true},  {"space", true},    {"Return", false},
                                    {"Escape", false}, {"SIGTERM", false}, {"close", false}};
   for (const Case& c : cases) {
     const WindowId window = Open(RECKON_PATH, kReckonCaption);
