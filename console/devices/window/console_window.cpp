@@ -202,6 +202,8 @@ int ConsoleWindow::HandlePointer(int event) {
     case FL_RELEASE: {
       if (!selecting_) return 0;
       selecting_ = false;
+      // A quick drag may have moved no further than where the button comes up.
+      grid_.Select(selectionAnchor_, grid_.CellAt(Fl::event_x(), Fl::event_y()), selectionUnit_);
       const std::string text = grid_.SelectionText();
       if (!text.empty()) Fl::copy(text.data(), static_cast<int>(text.size()), 0);
       return 1;
