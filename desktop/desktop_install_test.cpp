@@ -75,5 +75,34 @@ TEST_F(DesktopInstallTest, TheInstalledProgramFindsTheWindowPluginBesideIt) {
   EXPECT_THAT(result.err, HasSubstr("cannot open the display :7391"));
 }
 
+// A prefix with a blank, a dollar, a quote and a percent sign still gives an Exec line that runs
+// the program, quoted and escaped as desktop entries say; and each launcher's names are its own.
+TEST(DesktopLauncherTest, ExecQuotesAnyPrefixAndEachLauncherHasItsOwnNames) {
+  const fs::path prefix =
+      fs::temp_directory_path() / ("korvadel install $HOME \"50%\" " + std::to_string(getpid()));
+  ASSERT_EQ(RunProgram(CMAKE_COMMAND, "", {"--install", BUILD_DIR, "--prefix", prefix}).exitCode,
+            0);
+  std::string escaped;
+  for (const char c : prefix.string()) {
+    if (c == '$' || c == '"') escaped += "\\\\";  // a backslash in the quotes, doubled
+    escaped += c == '%' ? std::string("%%") : std::string(1, c);
+  }
+  std::vector<std::string> names;
+  for (const std::string program : {"reckon", "thermo", "clockset", "omenday"}) {
+    const fs::path entryPath = prefix / "share/applications" / (program + ".desktop");
+    const std::string entry = Contents(entryPath);
+    EXPECT_EQ(EntryValue(entry, "Exec"), "\"" + escaped + "/bin/" + program + "\" --window");
+    EXPECT_NE(EntryValue(entry, "GenericName"), "") << program;
+    EXPECT_EQ(
+        EntryValue(entry, "Icon"),
+        (prefix / "share/icons/hicolor/scalable/apps" / ("korvadel-" + program + ".svg")).string());
+    const ProgramResult valid = RunProgram(DESKTOP_FILE_VALIDATE, "", {entryPath.string()});
+    EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
+    names.push_back(EntryValue(entry, "Name"));
+  }
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains("Calculator")));
+  fs::remove_all(prefix);
+}
+
 }  // namespace
 }  // namespace korvadel

@@ -1,6 +1,7 @@
 #include "scripted_device.h"
 
 #include "cp1252.h"
+#include "pasted_text.h"
 
 namespace korvadel {
 
@@ -28,7 +29,20 @@ void ScriptedDevice::ShowScreen(const ScreenView& view) {
   while (!rows_.empty() && rows_.back().empty()) rows_.pop_back();
   cursorRow_ = screen.CursorRow();
   cursorColumn_ = screen.CursorColumn();
-  viewCorners.push_back(std::to_string(view.viewport.Top()) + "," + std::to_string(view.viewport.Left()));
+  phases.push_back(view.phase);
+  viewCorners.push_back(std::to_string(view.viewport.Top()) + "," +
+                        std::to_string(view.viewport.Left()));
+}
+
+void ScriptedDevice::Paste(PasteSource source) {
+  requests.push_back(source == PasteSource::kClipboard ? "paste clipboard" : "paste primary");
+  const std::vector<ConsoleInput> pasted = PastedInputs(pasteText);
+  waitInputs_.insert(waitInputs_.begin(), pasted.begin(), pasted.end());
+}
+
+void ScriptedDevice::Zoom(ZoomStep step) {
+  static constexpr const char* kSteps[] = {"zoom in", "zoom out", "zoom back"};
+  requests.push_back(kSteps[static_cast<int>(step)]);
 }
 
 ConsoleInput ScriptedDevice::WaitForInput() {

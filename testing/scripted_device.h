@@ -43,6 +43,16 @@ class ScriptedDevice final : public ConsoleDevice {
     return boxWaits;
   }
   void Close() override { closed = true; }
+  // Recorded in `requests`; a paste gives `pasteText` as the next inputs.
+  void CopySelection() override { requests.push_back("copy"); }
+  void Paste(PasteSource source) override;
+  void Zoom(ZoomStep step) override;
+
+  // What the console asked of the device's selection, clipboard and zoom.
+  std::vector<std::string> requests;
+  std::string pasteText;
+  // The dialogue's phase, each time the screen was shown.
+  std::vector<DialoguePhase> phases;
 
  private:
   std::deque<ConsoleInput> waitInputs_;

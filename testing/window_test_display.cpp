@@ -1,5 +1,6 @@
 #include "window_test_display.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -23,7 +24,10 @@ constexpr int kServerStartMilliseconds = 15000;
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 // Starts Xvfb on the first free display number and gives that number, or -1.
-int StartServer(pid_t& server) {
+int StartServer(pid_t& server, int dpi) {
+  const std::string screen =
+      std::to_string(1280 * dpi / 96) + "x" + std::to_string(1024 * dpi / 96) + "x24";
+  const std::string resolution = std::to_string(dpi);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return -1;
   server = fork();
@@ -36,8 +40,8 @@ int StartServer(pid_t& server) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    execl(XVFB_PATH, XVFB_PATH, "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten",
-          "tcp", static_cast<char*>(nullptr));
+    execl(XVFB_PATH, XVFB_PATH, "-displayfd", "3", "-screen", "0", screen.c_str(), "-dpi",
+          resolution.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -65,8 +69,8 @@ int Component(unsigned long pixel, unsigned long mask) {
 }
 }  // namespace
 
-TestDisplay::TestDisplay() {
-  const int number = StartServer(server_);
+TestDisplay::TestDisplay(int dpi) {
+  const int number = StartServer(server_, dpi);
   if (number < 0) return;
   if (const char* previous = std::getenv("DISPLAY")) previousDisplay_ = previous;
   std::string name = ":";
@@ -136,6 +140,71 @@ void TestDisplay::Key(const std::string& keys) { Xdotool({"key", keys}); }
 
 void TestDisplay::Resize(WindowId window, int width, int height) {
   Xdotool({"windowsize", std::to_string(window), std::to_string(width), std::to_string(height)});
+}
+
+void TestDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY) {
+  const std::string id = std::to_string(window);
+  Xdotool({"mousemove", "--window", id, std::to_string(fromX), std::to_string(fromY), "mousedown",
+           "1", "mousemove", "--window", id, std::to_string(toX), std::to_string(toY), "mouseup",
+           "1"});
+}
+
+void TestDisplay::Click(WindowId window, int x, int y, int button) {
+  Xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
+           "click", std::to_string(button)});
+}
+
+std::string TestDisplay::LegacyCaption(WindowId window) {
+  XTextProperty property;
+  if (XGetWMName(connection_, window, &property) == 0) return "";
+  std::string caption;
+  if (property.encoding == XA_STRING) {
+    for (unsigned long i = 0; i < property.nitems; ++i) {
+      const unsigned char c = property.value[i];
+      if (c < 0x80) {
+        caption += static_cast<char>(c);
+      } else {
+        caption += static_cast<char>(0xC0 | (c >> 6));
+        caption += static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+  } else {
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(connection_, &property, &list, &count) == Success &&
+        count > 0) {
+      caption = list[0];
+    }
+    if (list != nullptr) XFreeStringList(list);
+  }
+  XFree(property.value);
+  return caption;
+}
+
+bool TestDisplay::HasIcon(WindowId window) {
+  Atom type;
+  int format;
+  unsigned long items = 0;
+  unsigned long after;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(connection_, window, XInternAtom(connection_, "_NET_WM_ICON", False), 0, 4,
+                     False, AnyPropertyType, &type, &format, &items, &after, &data);
+  if (data != nullptr) XFree(data);
+  return items > 0;
+}
+
+std::unique_ptr<RunningProgram> TestDisplay::Offer(const std::string& selection,
+                                                   const std::string& text) {
+  auto xclip = std::make_unique<RunningProgram>(
+      XCLIP_PATH, std::vector<std::string>{"-quiet", "-selection", selection, "-in"});
+  xclip->Send(text);
+  xclip->CloseInput();
+  PollUntil([&] { return Selection(selection) == text; });
+  return xclip;
+}
+
+std::string TestDisplay::Selection(const std::string& selection) {
+  return RunProgram(XCLIP_PATH, "", {"-out", "-selection", selection}).out;
 }
 
 void TestDisplay::SendClose(WindowId window) {

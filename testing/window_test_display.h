@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 struct _XDisplay;
 
 namespace korvadel {
+
+class RunningProgram;
 
 using WindowId = unsigned long;
 
@@ -34,11 +37,13 @@ bool PollUntil(Done done) {
 }
 
 // An X server of the test's own (Xvfb on a free display number) and what the window tests do on
-// it: xdotool finds windows by their captions and types; a few lines of Xlib send the Close
-// button's WM_DELETE_WINDOW and find the cursor by its colour. DISPLAY names it while it lives.
+// it: xdotool finds windows by their captions, types and moves the pointer; xclip offers and
+// reads the selections; a few lines of Xlib send the Close button's WM_DELETE_WINDOW, read the
+// name properties and find the cursor by its colour. DISPLAY names it while it lives.
 class TestDisplay {
  public:
-  TestDisplay();
+  // A screen of 1280 x 1024 at 96 dpi, as large to the eye at another resolution.
+  explicit TestDisplay(int dpi = 96);
   ~TestDisplay();
   TestDisplay(const TestDisplay&) = delete;
   TestDisplay& operator=(const TestDisplay&) = delete;
@@ -50,18 +55,28 @@ class TestDisplay {
   // The visible windows of a program's window class.
   std::vector<WindowId> WindowsOfClass(const std::string& windowClass);
   std::string Caption(WindowId window);
+  // WM_NAME, Latin-1 or compound text, in UTF-8.
+  std::string LegacyCaption(WindowId window);
+  bool HasIcon(WindowId window);
   bool IsVisible(WindowId window);
 
   void Focus(WindowId window);
   void Type(const std::string& text);
   void Key(const std::string& keys);
   void Resize(WindowId window, int width, int height);
+  // A drag with the left button, or a click of a button, at points of the window.
+  void Drag(WindowId window, int fromX, int fromY, int toX, int toY);
+  void Click(WindowId window, int x, int y, int button);
   void SendClose(WindowId window);
 
   PixelBox Geometry(WindowId window);
   // Where the cursor is drawn in the window; none when it is out of view.
   std::optional<PixelBox> FindCursor(WindowId window);
   bool Screenshot(WindowId window, const std::string& path);
+
+  // xclip holding `text` as the "primary" or "clipboard" selection, once it does.
+  std::unique_ptr<RunningProgram> Offer(const std::string& selection, const std::string& text);
+  std::string Selection(const std::string& selection);
 
  private:
   std::string Xdotool(const std::vector<std::string>& arguments);

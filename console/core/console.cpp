@@ -108,12 +108,14 @@ void Console::End(int exitCode) { throw Ended{exitCode}; }
 void Console::EnterInactivePhase() {
   // The screen stays as it is, a line being typed included.
   device_.ShowTitle("(Inactive " + title_ + ")");
+  phase_ = DialoguePhase::kInactive;
+  Show();
   // Break keys no longer work; only closing the window ends the program, which stays scrollable.
   for (;;) {
     const ConsoleInput input = device_.WaitForInput();
     const InputMeaning meaning = MeaningOf(input);
     if (meaning.action == InputMeaning::Action::kClose) End(kClosedExitCode);
-    ChangeView(meaning, input);
+    Serve(meaning, input, false);
   }
 }
 
@@ -136,7 +138,7 @@ void Console::Present() {
 
 void Console::Show() {
   if (!titleShown_) SetTitle(title_);
-  device_.ShowScreen({screen_, lineInputStart_, viewport_});
+  device_.ShowScreen({screen_, lineInputStart_, viewport_, phase_});
 }
 
 std::optional<std::uint8_t> Console::Take(const ConsoleInput& input) {
@@ -149,13 +151,21 @@ std::optional<std::uint8_t> Console::Take(const ConsoleInput& input) {
     case InputMeaning::Action::kClose:
       End(kClosedExitCode);
     default:
-      ChangeView(meaning, input);
+      Serve(meaning, input, true);
       return std::nullopt;
   }
 }
 
-bool Console::ChangeView(const InputMeaning& meaning, const ConsoleInput& input) {
+void Console::Serve(const InputMeaning& meaning, const ConsoleInput& input,
+                    bool dialogueTakesKeys) {
   switch (meaning.action) {
+    case InputMeaning::Action::kCopy:
+      return device_.CopySelection();
+    case InputMeaning::Action::kPaste:
+      if (dialogueTakesKeys) device_.Paste(meaning.paste);
+      return;
+    case InputMeaning::Action::kZoom:
+      return device_.Zoom(meaning.zoom);
     case InputMeaning::Action::kMoveView:
       viewport_.Move(meaning.view, screen_.CursorRow(), screen_.CursorColumn());
       break;
@@ -169,10 +179,9 @@ bool Console::ChangeView(const InputMeaning& meaning, const ConsoleInput& input)
       break;
     }
     default:
-      return false;
+      return;
   }
   Show();
-  return true;
 }
 
 void Console::AwaitBoxAnswer() {
@@ -181,15 +190,19 @@ void Console::AwaitBoxAnswer() {
     const ConsoleInput input = device_.WaitForInput();
     const InputMeaning meaning = MeaningOf(input);
     if (meaning.answersBox || meaning.action == InputMeaning::Action::kClose) return;
-    ChangeView(meaning, input);
+    Serve(meaning, input, false);
   }
 }
 
 std::uint8_t Console::NextKey() {
   if (const auto key = typeAhead_.Pop()) return *key;
+  phase_ = DialoguePhase::kWaitingForKey;
   Present();
   for (;;) {
-    if (const auto key = Take(device_.WaitForInput())) return *key;
+    if (const auto key = Take(device_.WaitForInput())) {
+      phase_ = DialoguePhase::kRunning;
+      return *key;
+    }
   }
 }
 

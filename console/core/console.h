@@ -73,8 +73,9 @@ class Console {
   void Show();
   // The key an input gives the line being typed, if any; a break or a close ends the dialogue.
   std::optional<std::uint8_t> Take(const ConsoleInput& input);
-  // Moves the view as the input says; false when it says nothing of the view.
-  bool ChangeView(const InputMeaning& meaning, const ConsoleInput& input);
+  // Does what the input asks of the view and of the device's selection, clipboard and zoom, in
+  // any state; a paste only while the dialogue takes keys.
+  void Serve(const InputMeaning& meaning, const ConsoleInput& input, bool dialogueTakesKeys);
   // Waits until the error box is answered or the window closed.
   void AwaitBoxAnswer();
   std::uint8_t NextKey();
@@ -89,6 +90,7 @@ class Console {
   Viewport viewport_;
   LineEditor editor_;
   std::optional<ScreenPosition> lineInputStart_;
+  DialoguePhase phase_ = DialoguePhase::kRunning;
   PendingInput pending_;
   TypeAhead typeAhead_;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console_input.h"
+#include "device_request.h"
 #include "screen_buffer.h"
 #include "viewport.h"
 
@@ -15,6 +16,13 @@ struct CellExtent {
   int columns = ScreenBuffer::kColumns;
 };
 
+// What the dialogue is doing, for a device whose caret shows it.
+enum class DialoguePhase {
+  kRunning,        // writing, or the error box is up
+  kWaitingForKey,  // the dialogue waits for a key
+  kInactive,       // a break stopped it: no key is taken any more
+};
+
 // The console's state as a device shows it.
 struct ScreenView {
   const ScreenBuffer& screen;
@@ -23,6 +31,7 @@ struct ScreenView {
   std::optional<ScreenPosition> lineInputStart;
   // The part of the screen in view.
   const Viewport& viewport;
+  DialoguePhase phase = DialoguePhase::kRunning;
 };
 
 // Who can answer a question the system puts to the user outside the console, such as an
@@ -53,6 +62,13 @@ class ConsoleDevice {
   virtual bool ShowMessageBox(std::string_view message) = 0;
   // The window closes; nothing is shown after this.
   virtual void Close() = 0;
+
+  // What a device with a selection, a clipboard or a zoom does when the console asks; a device
+  // without them does nothing. A paste comes back as Pasted inputs (see PastedInputs), and a
+  // zoom that changes the cells in view as a Resized input.
+  virtual void CopySelection() {}
+  virtual void Paste(PasteSource) {}
+  virtual void Zoom(ZoomStep) {}
 
   virtual OutsideAsker WhoCanBeAsked() const { return OutsideAsker::kNobody; }
   // For kTerminal: the terminal is as it was before the console took it, as on a suspend, until

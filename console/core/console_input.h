@@ -24,6 +24,27 @@ enum class NamedKey {
   kEnd,
 };
 
+// Shortcut chords and pointer events of a device that has a selection, a clipboard and a zoom,
+// as a terminal window has: named as the user makes them, so that their meaning stays the
+// console's.
+enum class Chord {
+  kCtrlShiftC,
+  kCtrlInsert,
+  kCtrlShiftV,
+  kShiftInsert,
+  kMiddleButton,
+  kCtrlPlus,
+  kCtrlEquals,
+  kCtrlKeypadPlus,
+  kCtrlMinus,
+  kCtrlKeypadMinus,
+  kCtrlZero,
+  kWheelUp,
+  kWheelDown,
+  kCtrlWheelUp,
+  kCtrlWheelDown,
+};
+
 // What a device has seen, in the console's own values. A device turns its native input (bytes,
 // terminal keys, window events) into these and decides nothing about what they mean: that is the
 // console's input policy, one table for every device.
@@ -36,12 +57,15 @@ struct ConsoleInput {
     kBoxOk,         // a click on the error box's OK button
     kResized,       // the device now shows another number of cells
     kViewAt,        // the user put the view elsewhere (a scroll bar): its top left cell
+    kChord,         // a shortcut chord or a pointer event: `chord`
+    kPasted,        // a character of pasted text: typed, but it never answers the error box
   };
   Kind kind = Kind::kCharacter;
-  char32_t character = 0;          // kCharacter: a Unicode code point
+  char32_t character = 0;           // kCharacter: a Unicode code point
   NamedKey key = NamedKey::kEnter;  // kKey
-  int row = 0;                     // kViewAt
+  int row = 0;                      // kViewAt
   int column = 0;
+  Chord chord = Chord::kCtrlShiftC;  // kChord
 
   static ConsoleInput Character(char32_t c) { return {Kind::kCharacter, c}; }
   static ConsoleInput Key(NamedKey k) { return {Kind::kKey, 0, k}; }
@@ -52,6 +76,8 @@ struct ConsoleInput {
   static ConsoleInput ViewAt(int top, int left) {
     return {Kind::kViewAt, 0, NamedKey::kEnter, top, left};
   }
+  static ConsoleInput Of(Chord c) { return {Kind::kChord, 0, NamedKey::kEnter, 0, 0, c}; }
+  static ConsoleInput Pasted(char32_t c) { return {Kind::kPasted, c}; }
 };
 
 }  // namespace korvadel

@@ -249,10 +249,10 @@ TEST(ConsolePolicyTest, ABreakInAnyFormStopsTheDialogueAlsoDuringOutput) {
 
 TEST(ConsolePolicyTest, TheErrorBoxTakesOnlyItsAnswersAndACloseEndsWithTheErrorsNumber) {
   const ConsoleInput answers[] = {
-      ConsoleInput::Character('\r'),       ConsoleInput::Key(NamedKey::kKeypadEnter),
-      ConsoleInput::Character(' '),        ConsoleInput::Key(NamedKey::kEscape),
-      ConsoleInput::Character(0x1B),       ConsoleInput::BoxOk(),
-      ConsoleInput::CloseRequest(),        ConsoleInput::Key(NamedKey::kAltF4),
+      ConsoleInput::Character('\r'), ConsoleInput::Key(NamedKey::kKeypadEnter),
+      ConsoleInput::Character(' '),  ConsoleInput::Key(NamedKey::kEscape),
+      ConsoleInput::Character(0x1B), ConsoleInput::BoxOk(),
+      ConsoleInput::CloseRequest(),  ConsoleInput::Key(NamedKey::kAltF4),
   };
   for (const ConsoleInput& answer : answers) {
     ScriptedDevice device;
@@ -270,6 +270,63 @@ TEST(ConsolePolicyTest, TheErrorBoxTakesOnlyItsAnswersAndACloseEndsWithTheErrors
     EXPECT_EQ(device.waits, 6) << "kind " << static_cast<int>(answer.kind);
     EXPECT_EQ(device.titles.back(), "/bin/p");  // the break did not make it inactive
   }
+}
+
+// A device's selection, clipboard and zoom serve the user in every state; pasted text is typed
+// only while the dialogue takes keys, never into the error box or the inactive phase.
+TEST(ConsolePolicyTest, CopyAndZoomWorkInEveryStateAndAPasteOnlyWhileTheDialogueTakesKeys) {
+  const ConsoleInput asks[] = {
+      ConsoleInput::Of(Chord::kCtrlShiftC), ConsoleInput::Of(Chord::kCtrlPlus),
+      ConsoleInput::Of(Chord::kCtrlZero), ConsoleInput::Of(Chord::kCtrlShiftV),
+      ConsoleInput::Of(Chord::kMiddleButton)};
+  const std::vector<std::string> all = {"copy", "zoom in", "zoom back", "paste clipboard",
+                                        "paste primary"};
+  const std::vector<std::string> noPaste = {"copy", "zoom in", "zoom back"};
+  struct Case {
+    std::string state;
+    int exitCode;
+    std::vector<std::string> requests;
+  };
+  const std::vector<Case> cases = {{"waiting", 14, all},
+                                   {"after output", 14, all},
+                                   {"error box", 106, noPaste},
+                                   {"inactive", 255, noPaste}};
+  for (const Case& c : cases) {
+    ScriptedDevice device;
+    device.boxWaits = true;
+    device.pasteText = "7\r\n";
+    if (c.state == "error box") device.Type("x\r");
+    if (c.state == "inactive") device.Press(ConsoleInput::BreakSignal());
+    for (const ConsoleInput& ask : asks) {
+      if (c.state == "after output") {
+        device.QueueForPoll(ask);
+      } else {
+        device.Press(ask);
+      }
+    }
+    device.Press(ConsoleInput::BoxOk());
+    Console console(device, "/bin/p");
+    const int exitCode = console.Run([](Console& c) {
+      c.WriteText("a");
+      const int sum = c.ReadInt() + c.ReadInt();
+      c.CloseConsole(sum);
+    });
+    EXPECT_EQ(exitCode, c.exitCode) << c.state;
+    EXPECT_EQ(device.requests, c.requests) << c.state;
+  }
+}
+
+TEST(ConsolePolicyTest, TheDeviceIsToldWhenTheDialogueWaitsForAKeyAndWhenABreakStoppedIt) {
+  ScriptedDevice device;
+  device.Type("1");
+  device.Press(ConsoleInput::BreakSignal());
+  Console console(device, "/bin/p");
+  console.Run([](Console& c) {
+    c.WriteText("a");
+    c.ReadInt();
+  });
+  EXPECT_THAT(device.phases, ElementsAre(DialoguePhase::kRunning, DialoguePhase::kWaitingForKey,
+                                         DialoguePhase::kWaitingForKey, DialoguePhase::kInactive));
 }
 
 TEST(ConsolePolicyTest, TheViewFollowsTheCursorAndMovesInCells) {

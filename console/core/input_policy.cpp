@@ -19,6 +19,12 @@ constexpr InputMeaning TypeKey(std::uint8_t key, bool answersBox = false) {
 constexpr InputMeaning Act(Action action) { return {action}; }
 constexpr InputMeaning MoveView(ViewKey view) { return {Action::kMoveView, 0, view}; }
 constexpr InputMeaning AnswerBox() { return {Action::kNone, 0, ViewKey::kHome, true}; }
+constexpr InputMeaning Paste(PasteSource source) {
+  return {Action::kPaste, 0, ViewKey::kHome, false, source};
+}
+constexpr InputMeaning Zoom(ZoomStep step) {
+  return {Action::kZoom, 0, ViewKey::kHome, false, PasteSource::kClipboard, step};
+}
 
 constexpr std::array<std::pair<NamedKey, InputMeaning>, 16> kNamedKeys = {{
     {NamedKey::kEnter, TypeKey(keys::kEnter, true)},
@@ -39,6 +45,25 @@ constexpr std::array<std::pair<NamedKey, InputMeaning>, 16> kNamedKeys = {{
     {NamedKey::kEnd, MoveView(ViewKey::kEnd)},
 }};
 
+// A terminal window's conventions: Ctrl+C stays the break key, so copy and paste take Shift too.
+constexpr std::array<std::pair<Chord, InputMeaning>, 15> kChords = {{
+    {Chord::kCtrlShiftC, Act(Action::kCopy)},
+    {Chord::kCtrlInsert, Act(Action::kCopy)},
+    {Chord::kCtrlShiftV, Paste(PasteSource::kClipboard)},
+    {Chord::kShiftInsert, Paste(PasteSource::kClipboard)},
+    {Chord::kMiddleButton, Paste(PasteSource::kPrimarySelection)},
+    {Chord::kCtrlPlus, Zoom(ZoomStep::kIn)},
+    {Chord::kCtrlEquals, Zoom(ZoomStep::kIn)},
+    {Chord::kCtrlKeypadPlus, Zoom(ZoomStep::kIn)},
+    {Chord::kCtrlMinus, Zoom(ZoomStep::kOut)},
+    {Chord::kCtrlKeypadMinus, Zoom(ZoomStep::kOut)},
+    {Chord::kCtrlZero, Zoom(ZoomStep::kBack)},
+    {Chord::kWheelUp, MoveView(ViewKey::kScrollUp)},
+    {Chord::kWheelDown, MoveView(ViewKey::kScrollDown)},
+    {Chord::kCtrlWheelUp, Zoom(ZoomStep::kIn)},
+    {Chord::kCtrlWheelDown, Zoom(ZoomStep::kOut)},
+}};
+
 InputMeaning CharacterMeaning(char32_t character) {
   if (character == kEscapeCharacter) return AnswerBox();
   const auto key = KeyFromCharacter(character);
@@ -47,9 +72,18 @@ InputMeaning CharacterMeaning(char32_t character) {
   return TypeKey(*key, *key == keys::kEnter || *key == ' ');
 }
 
-InputMeaning NamedKeyMeaning(NamedKey key) {
-  for (const auto& [named, meaning] : kNamedKeys) {
-    if (named == key) return meaning;
+// Pasted text is typed, control characters and all, for the line editor to take or ignore: a
+// pasted Ctrl+C is no break, and no pasted key answers the error box.
+InputMeaning PastedMeaning(char32_t character) {
+  const auto key = KeyFromCharacter(character);
+  if (!key) return {};
+  return TypeKey(*key);
+}
+
+template <typename Table, typename Input>
+InputMeaning Lookup(const Table& table, Input input) {
+  for (const auto& [entry, meaning] : table) {
+    if (entry == input) return meaning;
   }
   return {};
 }
@@ -60,7 +94,7 @@ InputMeaning MeaningOf(const ConsoleInput& input) {
     case ConsoleInput::Kind::kCharacter:
       return CharacterMeaning(input.character);
     case ConsoleInput::Kind::kKey:
-      return NamedKeyMeaning(input.key);
+      return Lookup(kNamedKeys, input.key);
     case ConsoleInput::Kind::kCloseRequest:
       return Act(Action::kClose);
     case ConsoleInput::Kind::kBreakSignal:
@@ -71,6 +105,10 @@ InputMeaning MeaningOf(const ConsoleInput& input) {
       return Act(Action::kRefit);
     case ConsoleInput::Kind::kViewAt:
       return Act(Action::kPlaceView);
+    case ConsoleInput::Kind::kChord:
+      return Lookup(kChords, input.chord);
+    case ConsoleInput::Kind::kPasted:
+      return PastedMeaning(input.character);
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "console_input.h"
+#include "device_request.h"
 #include "view_key.h"
 
 namespace korvadel {
@@ -12,17 +13,22 @@ namespace korvadel {
 struct InputMeaning {
   enum class Action {
     kNone,
-    kTypeKey,   // a key for the line being typed: `key`
-    kBreak,     // Ctrl+C, Ctrl+Break, SIGINT
-    kClose,     // the window is closed
-    kMoveView,  // `view` moves the part of the screen in view
+    kTypeKey,    // a key for the line being typed: `key`
+    kBreak,      // Ctrl+C, Ctrl+Break, SIGINT
+    kClose,      // the window is closed
+    kMoveView,   // `view` moves the part of the screen in view
     kPlaceView,  // the view's top left cell is the input's row and column
     kRefit,      // the device shows another number of cells
+    kCopy,       // the device's selection goes to its clipboard
+    kPaste,      // the device pastes from `paste`, for the dialogue to take as typed keys
+    kZoom,       // the device's cells grow or shrink by `zoom`
   };
   Action action = Action::kNone;
   std::uint8_t key = 0;
   ViewKey view = ViewKey::kHome;
   bool answersBox = false;  // OK on the run-time error box
+  PasteSource paste = PasteSource::kClipboard;
+  ZoomStep zoom = ZoomStep::kIn;
 
   friend bool operator==(const InputMeaning&, const InputMeaning&) = default;
 };

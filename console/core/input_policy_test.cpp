@@ -17,6 +17,12 @@ InputMeaning Typed(std::uint8_t key, bool answersBox = false) {
 InputMeaning Does(Action action) { return {action}; }
 InputMeaning Views(ViewKey view) { return {Action::kMoveView, 0, view}; }
 InputMeaning AnswersBoxOnly() { return {Action::kNone, 0, ViewKey::kHome, true}; }
+InputMeaning Pastes(PasteSource source) {
+  return {Action::kPaste, 0, ViewKey::kHome, false, source};
+}
+InputMeaning Zooms(ZoomStep step) {
+  return {Action::kZoom, 0, ViewKey::kHome, false, PasteSource::kClipboard, step};
+}
 
 TEST(InputPolicyTest, EveryInputMeansOneThing) {
   struct Case {
@@ -61,12 +67,37 @@ TEST(InputPolicyTest, EveryInputMeansOneThing) {
       {ConsoleInput::BoxOk(), AnswersBoxOnly()},
       {ConsoleInput::Resized(), Does(Action::kRefit)},
       {ConsoleInput::ViewAt(3, 4), Does(Action::kPlaceView)},
+      // A terminal window's shortcuts: Ctrl+C stays a break, copy and paste take Shift too.
+      {ConsoleInput::Of(Chord::kCtrlShiftC), Does(Action::kCopy)},
+      {ConsoleInput::Of(Chord::kCtrlInsert), Does(Action::kCopy)},
+      {ConsoleInput::Of(Chord::kCtrlShiftV), Pastes(PasteSource::kClipboard)},
+      {ConsoleInput::Of(Chord::kShiftInsert), Pastes(PasteSource::kClipboard)},
+      {ConsoleInput::Of(Chord::kMiddleButton), Pastes(PasteSource::kPrimarySelection)},
+      {ConsoleInput::Of(Chord::kCtrlPlus), Zooms(ZoomStep::kIn)},
+      {ConsoleInput::Of(Chord::kCtrlEquals), Zooms(ZoomStep::kIn)},
+      {ConsoleInput::Of(Chord::kCtrlKeypadPlus), Zooms(ZoomStep::kIn)},
+      {ConsoleInput::Of(Chord::kCtrlWheelUp), Zooms(ZoomStep::kIn)},
+      {ConsoleInput::Of(Chord::kCtrlMinus), Zooms(ZoomStep::kOut)},
+      {ConsoleInput::Of(Chord::kCtrlKeypadMinus), Zooms(ZoomStep::kOut)},
+      {ConsoleInput::Of(Chord::kCtrlWheelDown), Zooms(ZoomStep::kOut)},
+      {ConsoleInput::Of(Chord::kCtrlZero), Zooms(ZoomStep::kBack)},
+      {ConsoleInput::Of(Chord::kWheelUp), Views(ViewKey::kScrollUp)},
+      {ConsoleInput::Of(Chord::kWheelDown), Views(ViewKey::kScrollDown)},
+      // Pasted characters are typed, but neither break nor answer the box.
+      {ConsoleInput::Pasted('7'), Typed('7')},
+      {ConsoleInput::Pasted(0x20AC), Typed(0x80)},
+      {ConsoleInput::Pasted(0x4E2D), {}},
+      {ConsoleInput::Pasted('\r'), Typed(keys::kEnter)},
+      {ConsoleInput::Pasted(' '), Typed(' ')},
+      {ConsoleInput::Pasted(0x03), Typed(0x03)},  // for the line editor to ignore
+      {ConsoleInput::Pasted(0x1B), Typed(0x1B)},
   };
   for (const Case& c : cases) {
     const InputMeaning meaning = MeaningOf(c.input);
     EXPECT_EQ(meaning, c.meaning) << "kind " << static_cast<int>(c.input.kind) << " character "
                                   << static_cast<unsigned>(c.input.character) << " key "
-                                  << static_cast<int>(c.input.key);
+                                  << static_cast<int>(c.input.key) << " chord "
+                                  << static_cast<int>(c.input.chord);
   }
 }
 

@@ -3,7 +3,8 @@
 namespace korvadel {
 
 // The moves of the part of the screen in view, for a device that shows less than the whole
-// screen. Home is the top of the screen, End the cursor's row.
+// screen. Home is the top of the screen, End the cursor's row; a scroll up or down is a wheel's
+// notch, three rows, as in a terminal window.
 enum class ViewKey {
   kLineUp,
   kLineDown,
@@ -12,7 +13,9 @@ enum class ViewKey {
   kPageUp,
   kPageDown,
   kHome,
-  kEnd
+  kEnd,
+  kScrollUp,
+  kScrollDown,
 };
 
 }  // namespace korvadel

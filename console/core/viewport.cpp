@@ -40,6 +40,10 @@ void Viewport::Move(ViewKey key, int cursorRow, int cursorColumn) {
       return Place(0, 0);
     case ViewKey::kEnd:
       return Place(cursorRow - rows_ + 1, cursorColumn - columns_ + 1);
+    case ViewKey::kScrollUp:
+      return Place(top_ - kScrollRows, left_);
+    case ViewKey::kScrollDown:
+      return Place(top_ + kScrollRows, left_);
   }
 }
 

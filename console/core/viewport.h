@@ -9,6 +9,8 @@ namespace korvadel {
 // cursor and that the view keys move.
 class Viewport {
  public:
+  static constexpr int kScrollRows = 3;
+
   // The cells the device has room for; the view stays within the screen.
   void Fit(int rows, int columns);
   // Moves the view as little as it takes to show the cell.

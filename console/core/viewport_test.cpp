@@ -66,12 +66,23 @@ TEST(ViewportTest, ViewKeysMoveTheViewWithinTheScreen) {
     std::string to;
   };
   const std::vector<Case> cases = {
-      {ViewKey::kLineDown, 0, 0, "1,0"},     {ViewKey::kLineUp, 1, 0, "0,0"},
-      {ViewKey::kLineUp, 0, 0, "0,0"},       {ViewKey::kLineDown, 20, 0, "20,0"},
-      {ViewKey::kColumnRight, 0, 0, "0,1"},  {ViewKey::kColumnRight, 0, 40, "0,40"},
-      {ViewKey::kColumnLeft, 2, 1, "2,0"},   {ViewKey::kPageDown, 0, 0, "5,0"},
-      {ViewKey::kPageUp, 11, 0, "6,0"},      {ViewKey::kPageUp, 2, 0, "0,0"},
-      {ViewKey::kHome, 11, 3, "0,0"},        {ViewKey::kPageDown, 18, 0, "20,0"},
+      {ViewKey::kLineDown, 0, 0, "1,0"},
+      {ViewKey::kLineUp, 1, 0, "0,0"},
+      {ViewKey::kLineUp, 0, 0, "0,0"},
+      {ViewKey::kLineDown, 20, 0, "20,0"},
+      {ViewKey::kColumnRight, 0, 0, "0,1"},
+      {ViewKey::kColumnRight, 0, 40, "0,40"},
+      {ViewKey::kColumnLeft, 2, 1, "2,0"},
+      {ViewKey::kPageDown, 0, 0, "5,0"},
+      {ViewKey::kPageUp, 11, 0, "6,0"},
+      {ViewKey::kPageUp, 2, 0, "0,0"},
+      {ViewKey::kHome, 11, 3, "0,0"},
+      {ViewKey::kPageDown, 18, 0, "20,0"},
+      // A wheel's notch: three rows, as far as the screen goes.
+      {ViewKey::kScrollDown, 0, 2, "3,2"},
+      {ViewKey::kScrollDown, 19, 0, "20,0"},
+      {ViewKey::kScrollUp, 7, 0, "4,0"},
+      {ViewKey::kScrollUp, 2, 0, "0,0"},
   };
   for (const Case& c : cases) {
     Viewport view;
@@ -90,7 +101,10 @@ TEST(ViewportTest, HomeIsTheTopOfTheScreenAndEndTheCursorsRow) {
     std::string end;
   };
   const std::vector<Case> cases = {
-      {24, 0, "15,0"}, {12, 60, "3,21"}, {3, 5, "0,0"}, {9, 79, "0,40"},
+      {24, 0, "15,0"},
+      {12, 60, "3,21"},
+      {3, 5, "0,0"},
+      {9, 79, "0,40"},
   };
   for (const Case& c : cases) {
     Viewport view;

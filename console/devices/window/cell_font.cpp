@@ -11,7 +11,6 @@
 namespace korvadel {
 
 namespace {
-constexpr Fl_Fontsize kSize = 15;
 // FLTK 1.3's FL_SCREEN is not fixed-pitch on Debian. DejaVu Sans Mono comes with
 // fonts-dejavu-core; without it, whatever fixed-pitch face the system has.
 constexpr char kFacePattern[] = "DejaVu Sans Mono,monospace:spacing=mono";
@@ -42,13 +41,13 @@ std::string FaceName() {
 }
 }  // namespace
 
-CellFont LoadCellFont() {
+CellFont LoadCellFont(Fl_Fontsize size) {
   static const std::string faceName = FaceName();  // FLTK keeps the pointer
   Fl::set_font(FL_FREE_FONT, faceName.c_str());
-  fl_font(FL_FREE_FONT, kSize);
+  fl_font(FL_FREE_FONT, size);
   CellFont font;
   font.face = FL_FREE_FONT;
-  font.size = kSize;
+  font.size = size;
   font.width = std::max(1, static_cast<int>(std::lround(fl_width("M"))));
   font.height = fl_height();
   font.baseline = fl_height() - fl_descent();

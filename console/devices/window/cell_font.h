@@ -14,7 +14,7 @@ struct CellFont {
   int baseline = 0;  // from the top of the cell
 };
 
-// Finds the face through fontconfig and measures it; the display must be open.
-CellFont LoadCellFont();
+// Finds the face through fontconfig and measures it at `size` pixels; the display must be open.
+CellFont LoadCellFont(Fl_Fontsize size);
 
 }  // namespace korvadel

@@ -25,7 +25,8 @@ const std::array<std::string, 256>& Glyphs() {
   return glyphs;
 }
 
-int CursorThickness(const CellFont& font) { return std::max(2, font.height / 6); }
+// A hollow caret's outline, thick enough to see at any size.
+int OutlineThickness(const CellFont& font) { return std::max(1, font.width / 8); }
 }  // namespace
 
 CellGrid::CellGrid(const CellFont& font)
@@ -40,6 +41,7 @@ void CellGrid::Update(const ScreenBuffer& screen) {
       cursorRow_ != screen.CursorRow() || cursorColumn_ != screen.CursorColumn();
   cursorRow_ = screen.CursorRow();
   cursorColumn_ = screen.CursorColumn();
+  bool selectionChanged = false;
   for (int row = 0; row < ScreenBuffer::kRows; ++row) {
     bool changed = cursorMoved && (row == oldCursorRow || row == cursorRow_);
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
@@ -47,13 +49,56 @@ void CellGrid::Update(const ScreenBuffer& screen) {
       if (cells_[row][column] == code) continue;
       cells_[row][column] = code;
       changed = true;
+      if (selection_ && selection_->Covers(row, column)) selectionChanged = true;
     }
     if (changed) DamageRow(row);
   }
+  if (selectionChanged) {
+    DamageRows(selection_);
+    selection_.reset();
+  }
+}
+
+void CellGrid::SetFont(const CellFont& font) {
+  font_ = font;
+  size(ScreenBuffer::kColumns * font.width, ScreenBuffer::kRows * font.height);
+  redraw();
+}
+
+void CellGrid::SetCaret(CaretLook look) {
+  if (look == caret_ && caretShown_) return;
+  caret_ = look;
+  caretShown_ = true;
+  DamageRow(cursorRow_);
+}
+
+void CellGrid::Blink() {
+  caretShown_ = !caretShown_;
+  DamageRow(cursorRow_);
+}
+
+CellPoint CellGrid::CellAt(int pointX, int pointY) const {
+  return {std::clamp((pointY - y()) / font_.height, 0, ScreenBuffer::kRows - 1),
+          std::clamp((pointX - x()) / font_.width, 0, ScreenBuffer::kColumns - 1)};
+}
+
+void CellGrid::Select(CellPoint anchor, CellPoint focus, SelectionUnit unit) {
+  DamageRows(selection_);
+  selection_ = SelectedSpan(cells_, anchor, focus, unit);
+  DamageRows(selection_);
+}
+
+std::string CellGrid::SelectionText() const {
+  return selection_ ? SelectedText(cells_, *selection_) : std::string();
 }
 
 void CellGrid::DamageRow(int row) {
   damage(FL_DAMAGE_USER1, x(), y() + row * font_.height, w(), font_.height);
+}
+
+void CellGrid::DamageRows(const std::optional<CellSpan>& span) {
+  if (!span) return;
+  for (int row = span->first.row; row <= span->last.row; ++row) DamageRow(row);
 }
 
 void CellGrid::draw() {
@@ -63,18 +108,44 @@ void CellGrid::draw() {
     const int top = y() + row * font_.height;
     if (!fl_not_clipped(x(), top, w(), font_.height)) continue;
     fl_rectf(x(), top, w(), font_.height, FlColour(window_colours::kBackground));
-    fl_color(FlColour(window_colours::kText));
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
+      const int left = x() + column * font_.width;
+      const bool selected = selection_ && selection_->Covers(row, column);
+      const bool underCaret = row == cursorRow_ && column == cursorColumn_;
+      if (selected)
+        fl_rectf(left, top, font_.width, font_.height, FlColour(window_colours::kSelection));
+      if (underCaret) DrawCaret(left, top);
       const std::uint8_t code = cells_[row][column];
       if (code <= ' ') continue;
+      // Over a solid caret the glyph is cut out of it, as a terminal's block cursor shows it.
+      const bool onBlock = underCaret && caretShown_ &&
+                           (caret_ == CaretLook::kBlinking || caret_ == CaretLook::kSolid);
+      fl_color(FlColour(onBlock ? window_colours::kBackground : window_colours::kText));
       const std::string& glyph = glyphs[code];
-      fl_draw(glyph.data(), static_cast<int>(glyph.size()), x() + column * font_.width,
-              top + font_.baseline);
+      fl_draw(glyph.data(), static_cast<int>(glyph.size()), left, top + font_.baseline);
     }
   }
-  const int thickness = CursorThickness(font_);
-  fl_rectf(x() + CursorLeft(), y() + CursorTop() + font_.height - thickness, font_.width, thickness,
-           FlColour(window_colours::kCursor));
+}
+
+void CellGrid::DrawCaret(int left, int top) const {
+  if (!caretShown_) return;
+  const Fl_Color colour = FlColour(window_colours::kCursor);
+  switch (caret_) {
+    case CaretLook::kBlinking:
+    case CaretLook::kSolid:
+      fl_rectf(left, top, font_.width, font_.height, colour);
+      return;
+    case CaretLook::kHollow: {
+      const int t = OutlineThickness(font_);
+      fl_rectf(left, top, font_.width, t, colour);
+      fl_rectf(left, top + font_.height - t, font_.width, t, colour);
+      fl_rectf(left, top, t, font_.height, colour);
+      fl_rectf(left + font_.width - t, top, t, font_.height, colour);
+      return;
+    }
+    case CaretLook::kHidden:
+      return;
+  }
 }
 
 }  // namespace korvadel

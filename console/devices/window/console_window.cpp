@@ -5,24 +5,43 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cell_scale.h"
 #include "key_event.h"
+#include "pasted_text.h"
 #include "visible_area.h"
+#include "window_colours.h"
+#include "window_identity.h"
 
 namespace korvadel {
 
 namespace {
 constexpr int kMinimumColumns = 20;
 constexpr int kMinimumRows = 4;
+constexpr double kBlinkSeconds = 0.5;  // on, then off: a console's caret rate
+
+Fl_Color Background() {
+  const Rgb colour = window_colours::kBackground;
+  return fl_rgb_color(colour.red, colour.green, colour.blue);
+}
 }  // namespace
 
-ConsoleWindow::ConsoleWindow(const CellFont& font, const char* programName,
+ConsoleWindow::ConsoleWindow(double scale, const char* programName,
                              std::deque<ConsoleInput>& inputs)
-    : Fl_Double_Window(ScreenBuffer::kColumns * font.width, ScreenBuffer::kRows * font.height),
+    : ConsoleWindow(scale, LoadCellFont(FontSizeFor(scale, 0)), programName, inputs) {}
+
+ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* programName,
+                             std::deque<ConsoleInput>& inputs)
+    : Fl_Double_Window(ScreenBuffer::kColumns * font.width + 2 * MarginFor(scale),
+                       ScreenBuffer::kRows * font.height + 2 * MarginFor(scale)),
       inputs_(inputs),
-      view_(0, 0, w(), h()),
+      scale_(scale),
+      margin_(MarginFor(scale)),
+      view_(margin_, margin_, w() - 2 * margin_, h() - 2 * margin_),
       grid_(font) {
   view_.end();
   end();
+  grid_.position(margin_, margin_);
+  color(Background());
   // A click on a scroll bar leaves the keys with the window, and where the bar is put, the
   // console decides, in whole cells.
   view_.scrollbar.visible_focus(0);
@@ -30,11 +49,24 @@ ConsoleWindow::ConsoleWindow(const CellFont& font, const char* programName,
   view_.scrollbar.callback(OnScrollBar, this);
   view_.hscrollbar.callback(OnScrollBar, this);
   resizable(view_);
-  const int scrollbarSize = Fl::scrollbar_size();
-  size_range(kMinimumColumns * font.width + scrollbarSize,
-             kMinimumRows * font.height + scrollbarSize, w(), h());
+  FitToCells();
   xclass(programName);
+  SetProgramIcon(*this, programName);
   callback(OnClose, this);
+}
+
+ConsoleWindow::~ConsoleWindow() { Fl::remove_timeout(OnBlink, this); }
+
+void ConsoleWindow::FitToCells() {
+  const CellFont& font = grid_.Font();
+  const int scrollbarSize = Fl::scrollbar_size();
+  const int width = grid_.w() + 2 * margin_;
+  const int height = grid_.h() + 2 * margin_;
+  size_range(kMinimumColumns * font.width + scrollbarSize + 2 * margin_,
+             kMinimumRows * font.height + scrollbarSize + 2 * margin_, width, height);
+  int screenX, screenY, screenWidth, screenHeight;
+  Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, x(), y());
+  size(std::min(width, screenWidth), std::min(height, screenHeight));
 }
 
 void ConsoleWindow::resize(int x, int y, int width, int height) {
@@ -45,9 +77,20 @@ void ConsoleWindow::resize(int x, int y, int width, int height) {
 
 void ConsoleWindow::Show(const ScreenView& view) {
   grid_.Update(view.screen);
-  if (!shown()) show();
+  phase_ = view.phase;
+  if (!shown()) {
+    show();
+    ShowCaption(*this, title_);
+  }
+  ShowCaret();
   const CellFont& font = grid_.Font();
   view_.scroll_to(view.viewport.Left() * font.width, view.viewport.Top() * font.height);
+}
+
+void ConsoleWindow::ShowTitle(const std::string& utf8) {
+  title_ = utf8;
+  copy_label(title_.c_str());
+  ShowCaption(*this, title_);
 }
 
 CellExtent ConsoleWindow::VisibleCells() const {
@@ -57,17 +100,124 @@ CellExtent ConsoleWindow::VisibleCells() const {
   return {std::max(1, visible.height / font.height), std::max(1, visible.width / font.width)};
 }
 
+void ConsoleWindow::CopySelection() {
+  const std::string text = grid_.SelectionText();
+  if (!text.empty()) Fl::copy(text.data(), static_cast<int>(text.size()), 1);
+}
+
+void ConsoleWindow::Paste(PasteSource source) {
+  Fl::paste(*this, source == PasteSource::kClipboard ? 1 : 0);
+}
+
+void ConsoleWindow::Zoom(ZoomStep step) {
+  const int zoomStep = ZoomStepAfter(zoomStep_, step);
+  if (zoomStep == zoomStep_) return;
+  zoomStep_ = zoomStep;
+  grid_.SetFont(LoadCellFont(FontSizeFor(scale_, zoomStep_)));
+  FitToCells();
+  // Also where the screen kept the window's size, the cells in view changed.
+  inputs_.push_back(ConsoleInput::Resized());
+}
+
+// The caret blinks only while the dialogue waits for a key in the focused window: an idle window
+// has no timer.
+void ConsoleWindow::ShowCaret() {
+  CaretLook look = CaretLook::kSolid;
+  if (phase_ == DialoguePhase::kInactive) {
+    look = CaretLook::kHidden;
+  } else if (!focused_) {
+    look = CaretLook::kHollow;
+  } else if (phase_ == DialoguePhase::kWaitingForKey) {
+    look = CaretLook::kBlinking;
+  }
+  grid_.SetCaret(look);
+  Fl::remove_timeout(OnBlink, this);
+  if (look == CaretLook::kBlinking) Fl::add_timeout(kBlinkSeconds, OnBlink, this);
+}
+
+void ConsoleWindow::OnBlink(void* window) {
+  static_cast<ConsoleWindow*>(window)->grid_.Blink();
+  Fl::repeat_timeout(kBlinkSeconds, OnBlink, window);
+}
+
 int ConsoleWindow::handle(int event) {
   switch (event) {
     case FL_FOCUS:
     case FL_UNFOCUS:
+      focused_ = event == FL_FOCUS;
+      ShowCaret();
       return 1;  // the keys come to the window itself
     case FL_KEYBOARD:
       QueueKeyEvent(inputs_);
       return 1;  // every key is the console's: none is a shortcut of the window
+    case FL_PASTE: {
+      const std::vector<ConsoleInput> pasted =
+          PastedInputs({Fl::event_text(), static_cast<std::size_t>(Fl::event_length())});
+      inputs_.insert(inputs_.end(), pasted.begin(), pasted.end());
+      return 1;
+    }
+    case FL_MOUSEWHEEL:
+    case FL_PUSH:
+    case FL_DRAG:
+    case FL_RELEASE:
+      if (const int handled = HandlePointer(event)) return handled;
+      return Fl_Double_Window::handle(event);
     default:
       return Fl_Double_Window::handle(event);
   }
+}
+
+// The wheel and the middle button are the console's to mean; a left press, a drag and its
+// release select cells, as in a terminal window. A scroll bar takes its own presses.
+int ConsoleWindow::HandlePointer(int event) {
+  const bool ctrl = Fl::event_state(FL_CTRL) != 0;
+  switch (event) {
+    case FL_MOUSEWHEEL: {
+      const int notches = Fl::event_dy();
+      const Chord up = ctrl ? Chord::kCtrlWheelUp : Chord::kWheelUp;
+      const Chord down = ctrl ? Chord::kCtrlWheelDown : Chord::kWheelDown;
+      for (int notch = 0; notch < std::abs(notches); ++notch) {
+        inputs_.push_back(ConsoleInput::Of(notches < 0 ? up : down));
+      }
+      return 1;  // never the scroll's own scrolling by pixels
+    }
+    case FL_PUSH:
+      if (!OverCells()) return 0;
+      if (Fl::event_button() == FL_MIDDLE_MOUSE) {
+        inputs_.push_back(ConsoleInput::Of(Chord::kMiddleButton));
+        return 1;
+      }
+      if (Fl::event_button() != FL_LEFT_MOUSE) return 0;
+      selecting_ = true;
+      selectionAnchor_ = grid_.CellAt(Fl::event_x(), Fl::event_y());
+      selectionUnit_ = Fl::event_clicks() == 0   ? SelectionUnit::kCell
+                       : Fl::event_clicks() == 1 ? SelectionUnit::kWord
+                                                 : SelectionUnit::kRow;
+      grid_.Select(selectionAnchor_, selectionAnchor_, selectionUnit_);
+      return 1;
+    case FL_DRAG:
+      if (!selecting_) return 0;
+      grid_.Select(selectionAnchor_, grid_.CellAt(Fl::event_x(), Fl::event_y()), selectionUnit_);
+      return 1;
+    case FL_RELEASE: {
+      if (!selecting_) return 0;
+      selecting_ = false;
+      // A quick drag may have moved no further than where the button comes up.
+      grid_.Select(selectionAnchor_, grid_.CellAt(Fl::event_x(), Fl::event_y()), selectionUnit_);
+      const std::string text = grid_.SelectionText();
+      if (!text.empty()) Fl::copy(text.data(), static_cast<int>(text.size()), 0);
+      return 1;
+    }
+    default:
+      return 0;
+  }
+}
+
+bool ConsoleWindow::OverCells() const {
+  const auto over = [](const Fl_Widget& widget) {
+    return widget.visible() && Fl::event_inside(&widget) != 0;
+  };
+  return Fl::event_inside(&view_) != 0 && !over(view_.scrollbar) && !over(view_.hscrollbar);
 }
 
 void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
@@ -79,7 +229,9 @@ void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
 void ConsoleWindow::OnScrollBar(Fl_Widget*, void* window) {
   auto& self = *static_cast<ConsoleWindow*>(window);
   const CellFont& font = self.grid_.Font();
-  const auto cells = [](double pixels, int cell) { return static_cast<int>(std::lround(pixels / cell)); };
+  const auto cells = [](double pixels, int cell) {
+    return static_cast<int>(std::lround(pixels / cell));
+  };
   self.inputs_.push_back(ConsoleInput::ViewAt(cells(self.view_.scrollbar.value(), font.height),
                                               cells(self.view_.hscrollbar.value(), font.width)));
 }

@@ -4,31 +4,59 @@
 #include <FL/Fl_Scroll.H>
 
 #include <deque>
+#include <string>
 
 #include "cell_grid.h"
 #include "console_device.h"
 
 namespace korvadel {
 
-// The console's own window: the cells in a scrolling view, sized to fit them and never larger.
-// Made smaller, it shows scroll bars over the part of the screen the console puts in view. Keys,
-// the scroll bars, resizes and the Close button become inputs in the queue it is given.
+// The console's own window: the cells in a scrolling view within a small margin, sized to fit
+// them (as far as the screen allows) and never larger. Made smaller, it shows scroll bars over
+// the part of the screen the console puts in view. Keys, chords, the wheel, the middle button,
+// pasted text, the scroll bars, resizes and the Close button become inputs in the queue it is
+// given; a drag selects cells, which become the PRIMARY selection.
 class ConsoleWindow final : public Fl_Double_Window {
  public:
-  ConsoleWindow(const CellFont& font, const char* programName, std::deque<ConsoleInput>& inputs);
+  // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
+  ConsoleWindow(double scale, const char* programName, std::deque<ConsoleInput>& inputs);
+  ~ConsoleWindow() override;
 
   // Shows the screen, opening the window with the first output.
   void Show(const ScreenView& view);
+  void ShowTitle(const std::string& utf8);
   // The whole cells the view has room for.
   CellExtent VisibleCells() const;
 
+  // The selection to CLIPBOARD; a paste of CLIPBOARD or PRIMARY, which comes back as inputs.
+  void CopySelection();
+  void Paste(PasteSource source);
+  // Other cells, and the window grown or shrunk to them; a Resized input follows.
+  void Zoom(ZoomStep step);
+
  private:
+  ConsoleWindow(double scale, const CellFont& font, const char* programName,
+                std::deque<ConsoleInput>& inputs);
   int handle(int event) override;
+  int HandlePointer(int event);
+  bool OverCells() const;
   void resize(int x, int y, int width, int height) override;
+  void FitToCells();
+  void ShowCaret();
+  static void OnBlink(void* window);
   static void OnClose(Fl_Widget* widget, void* window);
   static void OnScrollBar(Fl_Widget* widget, void* window);
 
   std::deque<ConsoleInput>& inputs_;
+  const double scale_;
+  const int margin_;
+  int zoomStep_ = 0;
+  std::string title_;
+  bool focused_ = false;
+  DialoguePhase phase_ = DialoguePhase::kRunning;
+  bool selecting_ = false;
+  CellPoint selectionAnchor_;
+  SelectionUnit selectionUnit_ = SelectionUnit::kCell;
   Fl_Scroll view_;
   CellGrid grid_;
 };

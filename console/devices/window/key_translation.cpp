@@ -30,6 +30,37 @@ constexpr std::array<std::pair<int, NamedKey>, 13> kNamedKeys = {{
     {FL_End, NamedKey::kEnd},
 }};
 
+// The shortcut chords of a terminal window; Ctrl+C alone stays the break key. A plus may come
+// as its own key or as Shift+=, and either way with Shift held or not.
+std::optional<Chord> ChordOf(int key, int state) {
+  if ((state & (FL_ALT | FL_META)) != 0) return std::nullopt;
+  const bool ctrl = (state & FL_CTRL) != 0;
+  const bool shift = (state & FL_SHIFT) != 0;
+  if (key == FL_Insert && ctrl) return Chord::kCtrlInsert;
+  if (key == FL_Insert && shift) return Chord::kShiftInsert;
+  if (!ctrl) return std::nullopt;
+  switch (key) {
+    case 'c':
+      return shift ? std::optional(Chord::kCtrlShiftC) : std::nullopt;
+    case 'v':
+      return shift ? std::optional(Chord::kCtrlShiftV) : std::nullopt;
+    case '+':
+      return Chord::kCtrlPlus;
+    case '=':
+      return Chord::kCtrlEquals;
+    case FL_KP + '+':
+      return Chord::kCtrlKeypadPlus;
+    case '-':
+      return Chord::kCtrlMinus;
+    case FL_KP + '-':
+      return Chord::kCtrlKeypadMinus;
+    case '0':
+      return shift ? std::nullopt : std::optional(Chord::kCtrlZero);
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<NamedKey> Named(int key, int state) {
   // Ctrl+Break, which FLTK reports as Pause with Ctrl held.
   if (key == FL_Pause && (state & FL_CTRL) != 0) return NamedKey::kBreak;
@@ -50,6 +81,7 @@ bool Typed(char32_t character, int state) {
 }  // namespace
 
 std::vector<ConsoleInput> TranslateKey(int key, int state, std::string_view text) {
+  if (const auto chord = ChordOf(key, state)) return {ConsoleInput::Of(*chord)};
   if (const auto named = Named(key, state)) return {ConsoleInput::Key(*named)};
   // Delete sends DEL, which a terminal's Backspace sends too; here it types nothing.
   if (key == FL_Delete) return {};
@@ -57,7 +89,8 @@ std::vector<ConsoleInput> TranslateKey(int key, int state, std::string_view text
   Utf8Decoder decoder;
   for (const char byte : text) {
     const auto character = decoder.Feed(static_cast<std::uint8_t>(byte));
-    if (character && Typed(*character, state)) inputs.push_back(ConsoleInput::Character(*character));
+    if (character && Typed(*character, state))
+      inputs.push_back(ConsoleInput::Character(*character));
   }
   return inputs;
 }

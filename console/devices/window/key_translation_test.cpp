@@ -1,19 +1,19 @@
 #include "key_translation.h"
 
-#include "input_policy.h"
-
 #include <FL/Enumerations.H>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "input_policy.h"
+
 namespace korvadel {
 namespace {
 
 // What the inputs do in the dialogue, as the console's policy says: each key the line editor
-// takes as its code, a break as "break", a close as "close"; keys that do nothing there are left
-// out.
+// takes as its code, a break as "break", a close as "close", the window's shortcuts by name;
+// keys that do nothing there are left out.
 std::vector<std::string> Described(const std::vector<ConsoleInput>& inputs) {
   std::vector<std::string> described;
   for (const ConsoleInput& input : inputs) {
@@ -30,6 +30,17 @@ std::vector<std::string> Described(const std::vector<ConsoleInput>& inputs) {
       case InputMeaning::Action::kClose:
         described.push_back("close");
         break;
+      case InputMeaning::Action::kCopy:
+        described.push_back("copy");
+        break;
+      case InputMeaning::Action::kPaste:
+        described.push_back(meaning.paste == PasteSource::kClipboard ? "paste" : "paste primary");
+        break;
+      case InputMeaning::Action::kZoom: {
+        static constexpr const char* kSteps[] = {"zoom in", "zoom out", "zoom back"};
+        described.push_back(kSteps[static_cast<int>(meaning.zoom)]);
+        break;
+      }
       default:
         break;
     }
@@ -62,7 +73,22 @@ TEST(KeyTranslationTest, TurnsFltkKeysIntoConsoleKeys) {
       {'j', FL_CTRL, "\n", {"13"}},
       {'h', FL_CTRL, "\b", {"8"}},
       {'c', FL_CTRL, "\x03", {"break"}},
-      {'c', FL_CTRL | FL_SHIFT, "\x03", {"break"}},
+      // Ctrl+Shift+C copies, as in a terminal window, so Ctrl+C alone is the break key.
+      {'c', FL_CTRL | FL_SHIFT, "\x03", {"copy"}},
+      {FL_Insert, FL_CTRL, "", {"copy"}},
+      {'v', FL_CTRL | FL_SHIFT, "\x16", {"paste"}},
+      {FL_Insert, FL_SHIFT, "", {"paste"}},
+      {'v', FL_CTRL, "\x16", {}},
+      // Zoom: Ctrl+plus however the keyboard makes the plus, Ctrl+minus, Ctrl+0.
+      {'=', FL_CTRL | FL_SHIFT, "+", {"zoom in"}},
+      {'=', FL_CTRL, "=", {"zoom in"}},
+      {'+', FL_CTRL, "+", {"zoom in"}},
+      {FL_KP + '+', FL_CTRL | FL_NUM_LOCK, "+", {"zoom in"}},
+      {'-', FL_CTRL, "-", {"zoom out"}},
+      {FL_KP + '-', FL_CTRL, "-", {"zoom out"}},
+      {'0', FL_CTRL, "0", {"zoom back"}},
+      {'=', FL_CTRL | FL_ALT, "=", {}},
+      {FL_KP + '+', FL_NUM_LOCK, "+", {"43"}},
       {FL_Pause, FL_CTRL, "", {"break"}},  // Ctrl+Break
       {FL_Pause, 0, "", {}},
       {'z', FL_CTRL, "\x1A", {}},  // Ctrl+Z, like every other control key
@@ -91,8 +117,8 @@ TEST(KeyTranslationTest, EnterSpaceAndEscapeAnswerTheErrorBox) {
     bool answers;
   };
   const std::vector<Case> cases = {
-      {FL_Enter, "\r", true}, {FL_KP_Enter, "\r", true}, {' ', " ", true},
-      {FL_Escape, "\x1B", true}, {'x', "x", false},      {FL_Delete, "\x7F", false},
+      {FL_Enter, "\r", true},    {FL_KP_Enter, "\r", true}, {' ', " ", true},
+      {FL_Escape, "\x1B", true}, {'x', "x", false},         {FL_Delete, "\x7F", false},
   };
   for (const Case& c : cases) {
     const std::vector<ConsoleInput> inputs = TranslateKey(c.key, 0, c.text);

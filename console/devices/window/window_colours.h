@@ -10,11 +10,13 @@ struct Rgb {
   std::uint8_t blue;
 };
 
-// Dark text on a light background. No blend of those two gives the cursor's colour (its red is
-// below both), so the cursor stands out, and a test can find it on a screenshot.
+// Dark text on a light background, the selection a pale blue behind the text. No blend of any of
+// them gives the caret's strong blue (its red is below all), so the caret stands out, and a
+// test can find it on a screenshot.
 namespace window_colours {
 constexpr Rgb kBackground{0xFB, 0xFB, 0xF6};
 constexpr Rgb kText{0x1C, 0x1C, 0x1C};
+constexpr Rgb kSelection{0xB8, 0xD4, 0xF8};
 constexpr Rgb kCursor{0x00, 0x50, 0xC8};
 }  // namespace window_colours
 

@@ -10,8 +10,8 @@ namespace {
 constexpr double kForever = 1e20;
 }  // namespace
 
-WindowDevice::WindowDevice(const CellFont& font, const char* programName)
-    : programName_(programName), window_(font, programName_.c_str(), inputs_) {
+WindowDevice::WindowDevice(double scale, const char* programName)
+    : programName_(programName), window_(scale, programName_.c_str(), inputs_) {
   if (signals_.Descriptor() >= 0) Fl::add_fd(signals_.Descriptor(), FL_READ, OnSignal, this);
 }
 
@@ -20,7 +20,7 @@ WindowDevice::~WindowDevice() {
 }
 
 void WindowDevice::ShowTitle(std::string_view title) noexcept {
-  window_.copy_label(Utf8FromCp1252(title).c_str());
+  window_.ShowTitle(Utf8FromCp1252(title));
 }
 
 ConsoleInput WindowDevice::WaitForInput() noexcept {

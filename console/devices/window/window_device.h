@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "cell_font.h"
 #include "console_device.h"
 #include "console_window.h"
 #include "device_signals.h"
@@ -17,7 +16,8 @@ namespace korvadel {
 // key and after each output. Nothing it does throws: it runs inside the plugin.
 class WindowDevice final : public ConsoleDevice {
  public:
-  WindowDevice(const CellFont& font, const char* programName);
+  // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
+  WindowDevice(double scale, const char* programName);
   ~WindowDevice() override;
   WindowDevice(const WindowDevice&) = delete;
   WindowDevice& operator=(const WindowDevice&) = delete;
@@ -29,6 +29,9 @@ class WindowDevice final : public ConsoleDevice {
   std::optional<ConsoleInput> PollInput() noexcept override;
   bool ShowMessageBox(std::string_view message) noexcept override;
   void Close() noexcept override;
+  void CopySelection() noexcept override { window_.CopySelection(); }
+  void Paste(PasteSource source) noexcept override { window_.Paste(source); }
+  void Zoom(ZoomStep step) noexcept override { window_.Zoom(step); }
   OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,16 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+struct CellLayout {
+  int cellWidth;
+  int cellHeight;
+  int marginX;
+  int marginY;
+  // The middle of a cell, in the window.
+  int X(int column) const { return marginX + column * cellWidth + cellWidth / 2; }
+  int Y(int row) const { return marginY + row * cellHeight + cellHeight / 2; }
+};
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,16 +49,40 @@ class WindowTest : public ::testing::Test {
     return window;
   }
 
-  // The cell the cursor is drawn in, the window being as large as the cells.
+  // The cells' size and place, read off the caret's block, the window being as large as the
+  // cells and their margin.
+  std::optional<CellLayout> Layout(WindowId window) {
+    std::optional<PixelBox> caret;
+    if (!PollUntil([&] { return (caret = display_.FindCursor(window)).has_value(); })) {
+      return std::nullopt;
+    }
+    const PixelBox size = display_.Geometry(window);
+    return CellLayout{caret->width, caret->height, (size.width - kColumns * caret->width) / 2,
+                      (size.height - kRows * caret->height) / 2};
+  }
+
+  // The cell the cursor is drawn in.
   std::optional<Cell> CursorCell(WindowId window) {
     const PixelBox size = display_.Geometry(window);
     const auto cursor = display_.FindCursor(window);
     if (!cursor) return std::nullopt;
-    return Cell{cursor->y / (size.height / kRows), cursor->x / (size.width / kColumns)};
+    const int left = (size.width - kColumns * cursor->width) / 2;
+    const int top = (size.height - kRows * cursor->height) / 2;
+    return Cell{(cursor->y - top) / cursor->height, (cursor->x - left) / cursor->width};
   }
 
   bool WaitForCursorAt(WindowId window, Cell cell) {
     return PollUntil([&] { return CursorCell(window) == cell; });
+  }
+
+  // The caret goes, and stays away for longer than it blinks.
+  bool CaretStaysHidden(WindowId window) {
+    if (!PollUntil([&] { return !display_.FindCursor(window); })) return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < until) {
+      if (display_.FindCursor(window)) return false;
+    }
+    return true;
   }
 
   void TypeLine(const std::string& line) {
@@ -75,11 +110,13 @@ TEST_P(DialogueTest, AWholeDialogueInAWindowOfItsOwnEndsWithZero) {
   const Dialogue& dialogue = GetParam();
   const WindowId window = Open(dialogue.path, dialogue.caption);
   ASSERT_NE(window, 0u) << "no window captioned " << dialogue.caption;
-  // Sized to fit the 80 x 25 cells, with no scroll bars or margins.
-  const PixelBox size = display_.Geometry(window);
-  EXPECT_EQ(size.width % kColumns, 0) << size.width;
-  EXPECT_EQ(size.height % kRows, 0) << size.height;
-  EXPECT_GT(size.height / kRows, size.width / kColumns);
+  // Sized to fit the 80 x 25 cells and an even margin, with no scroll bars; the caret is a block
+  // as large as a cell.
+  const auto layout = Layout(window);
+  ASSERT_TRUE(layout);
+  EXPECT_GT(layout->marginX, 0);
+  EXPECT_EQ(layout->marginX, layout->marginY);
+  EXPECT_GT(layout->cellHeight, layout->cellWidth);
 
   for (std::size_t i = 0; i < dialogue.lines.size(); ++i) {
     TypeLine(dialogue.lines[i]);
@@ -152,7 +189,7 @@ TEST_F(WindowTest, TheErrorBoxTakesItsAnswersAndACloseEndsWithTheErrorsNumber) {
     std::string answer;  // a key, or "SIGTERM", or "close" for the window's Close button
     bool inBox;
   };
-  const std::vector<Case> cases = {{"Escape", true},  {"space", true}, {"Return", false},
+  const std::vector<Case> cases = {{"Escape", true},  {"space", true},    {"Return", false},
                                    {"Escape", false}, {"SIGTERM", false}, {"close", false}};
   for (const Case& c : cases) {
     const WindowId window = Open(RECKON_PATH, kReckonCaption);
@@ -198,11 +235,11 @@ TEST_F(WindowTest, ABreakKeyLeavesTheWindowOpenAndInactiveUntilItIsClosed) {
     EXPECT_TRUE(PollUntil([&] {
       return display_.Caption(window) == "(Inactive " + kReckonCaption + ")";
     })) << breakKey;
-    // Typing does nothing any more; the window stays until it is closed.
+    // The caret is gone; typing does nothing any more; the window stays until it is closed.
+    EXPECT_TRUE(CaretStaysHidden(window)) << breakKey;
     TypeLine("12");
     display_.Key(breakKey);
     EXPECT_TRUE(display_.IsVisible(window));
-    EXPECT_EQ(CursorCell(window), (Cell{9, 22}));
     display_.SendClose(window);
     EXPECT_EQ(program_->Finish().exitCode, 255) << breakKey;
   }
@@ -213,17 +250,16 @@ TEST_F(WindowTest, ASmallerWindowScrollsAndItsViewFollowsTheCursor) {
   ASSERT_NE(window, 0u);
   TypeLine("A");
   ASSERT_TRUE(WaitForCursorAt(window, {9, 22}));
-  const PixelBox full = display_.Geometry(window);
-  const int cellWidth = full.width / kColumns;
-  const int cellHeight = full.height / kRows;
+  const auto layout = Layout(window);
+  ASSERT_TRUE(layout);
 
   // Six rows high: the cursor's row 9 stays in view.
-  display_.Resize(window, 40 * cellWidth, 6 * cellHeight);
-  EXPECT_TRUE(PollUntil([&] {
-    return display_.Geometry(window).height == 6 * cellHeight && display_.FindCursor(window);
-  }));
+  const int height = 6 * layout->cellHeight + 2 * layout->marginY;
+  display_.Resize(window, 40 * layout->cellWidth + 2 * layout->marginX, height);
+  EXPECT_TRUE(PollUntil(
+      [&] { return display_.Geometry(window).height == height && display_.FindCursor(window); }));
   display_.Key("Home");
-  EXPECT_TRUE(PollUntil([&] { return !display_.FindCursor(window); }));
+  EXPECT_TRUE(CaretStaysHidden(window));
   display_.Key("Down");
   display_.Key("Page_Down");
   display_.Key("End");
@@ -232,6 +268,92 @@ TEST_F(WindowTest, ASmallerWindowScrollsAndItsViewFollowsTheCursor) {
 
   display_.SendClose(window);
   EXPECT_EQ(program_->Finish().exitCode, 255);
+}
+
+// Pasted lines are typed as keys: the clipboard by Ctrl+Shift+V, PRIMARY by the middle button.
+TEST_F(WindowTest, PastedLinesCompleteADialogue) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  const auto layout = Layout(window);
+  ASSERT_TRUE(layout);
+  auto clipboard = display_.Offer("clipboard", "A\r\n12\r\n");
+  display_.Key("ctrl+shift+v");
+  ASSERT_TRUE(WaitForCursorAt(window, {10, 21}));  // at the second number's prompt
+  auto primary = display_.Offer("primary", "30\n");
+  display_.Click(window, layout->X(40), layout->Y(3), 2);
+  ASSERT_TRUE(WaitForCursorAt(window, {20, 25}));
+  display_.Key("Return");
+  EXPECT_EQ(program_->Finish().exitCode, 0);
+  for (auto* xclip : {clipboard.get(), primary.get()}) {
+    xclip->Signal(SIGTERM);
+    xclip->Finish();
+  }
+}
+
+TEST_F(WindowTest, ADragSelectsTheAnswerRowIntoPrimaryAndCtrlShiftCCopiesIt) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  TypeLine("A");
+  TypeLine("12");
+  TypeLine("30");
+  ASSERT_TRUE(WaitForCursorAt(window, {20, 25}));
+  const auto layout = Layout(window);
+  ASSERT_TRUE(layout);
+  const std::string answer = "Answer is :   (12 + 30) =     42.00";
+  display_.Drag(window, layout->X(0) - layout->cellWidth / 2, layout->Y(12), layout->X(79),
+                layout->Y(12));
+  EXPECT_TRUE(PollUntil([&] { return display_.Selection("primary") == answer; }))
+      << display_.Selection("primary");
+  display_.Key("ctrl+shift+c");
+  EXPECT_TRUE(PollUntil([&] { return display_.Selection("clipboard") == answer; }));
+  display_.Key("Return");
+  EXPECT_EQ(program_->Finish().exitCode, 0);
+}
+
+TEST_F(WindowTest, CtrlPlusZoomsInCtrlMinusOutAndCtrlZeroBack) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(WaitForCursorAt(window, {7, 0}));
+  const int width = display_.Geometry(window).width;
+  display_.Key("ctrl+plus");
+  EXPECT_TRUE(PollUntil([&] { return display_.Geometry(window).width > width; }));
+  // The cells fill the larger window: the caret is in the same cell.
+  EXPECT_TRUE(WaitForCursorAt(window, {7, 0}));
+  display_.Key("ctrl+0");
+  EXPECT_TRUE(PollUntil([&] { return display_.Geometry(window).width == width; }));
+  display_.Key("ctrl+minus");
+  EXPECT_TRUE(PollUntil([&] { return display_.Geometry(window).width < width; }));
+  display_.SendClose(window);
+  EXPECT_EQ(program_->Finish().exitCode, 255);
+}
+
+// The caption reads right in the legacy WM_NAME too, and the window has its program's icon.
+TEST_F(WindowTest, TheCaptionIsRightInEveryNamePropertyAndTheWindowHasItsIcon) {
+  const std::string caption = "Sinhala Softwares from Korvadel Creations\u00AE";
+  const WindowId window = Open(OMENDAY_PATH, caption);
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(display_.LegacyCaption(window), caption);
+  EXPECT_TRUE(display_.HasIcon(window));
+  display_.SendClose(window);
+  EXPECT_EQ(program_->Finish().exitCode, 255);
+}
+
+// The window opens as large to the eye on a 192-dpi screen as on a 96-dpi one.
+TEST(WindowResolutionTest, AtTwiceTheResolutionTheWindowOpensTwiceAsWide) {
+  setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS, 1);
+  std::vector<int> widths;
+  for (const int dpi : {96, 192}) {
+    TestDisplay display(dpi);
+    ASSERT_TRUE(display.Ready());
+    RunningProgram program(RECKON_PATH, {"--window"});
+    const WindowId window = display.WaitForWindow(kReckonCaption);
+    ASSERT_NE(window, 0u) << dpi;
+    widths.push_back(display.Geometry(window).width);
+    display.SendClose(window);
+    EXPECT_EQ(program.Finish().exitCode, 255);
+  }
+  EXPECT_NEAR(static_cast<double>(widths[1]) / widths[0], 2.0, 0.1)
+      << widths[0] << " " << widths[1];
 }
 
 // Without a display, or without the plugin, --window says so in one line and exits 1.

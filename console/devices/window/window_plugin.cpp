@@ -1,13 +1,15 @@
 // The plugin's entry point: opens the display and makes the device.
 #include "device_plugin.h"
 
+#include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
-#include "cell_font.h"
+#include "cell_scale.h"
 #include "window_device.h"
 
 namespace {
@@ -15,6 +17,19 @@ constexpr int kClosedExitCode = 255;
 
 // A display that goes away takes the window with it: the program ends as if it was closed.
 int OnDisplayLost(Display*) { _exit(kClosedExitCode); }
+
+// The desktop's own setting (Xft.dpi, which desktops set for a high-resolution screen), else the
+// screen's resolution.
+double ScreenDpi(Display* display) {
+  if (const char* setting = XGetDefault(display, "Xft", "dpi")) {
+    const double dpi = std::atof(setting);
+    if (dpi > 0) return dpi;
+  }
+  float horizontal = 0;
+  float vertical = 0;
+  Fl::screen_dpi(horizontal, vertical);
+  return vertical;
+}
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice*
@@ -26,5 +41,5 @@ korvadel_open_device(const char* programName, char* whyNot, std::size_t whyNotSi
   }
   fl_open_display(display);
   XSetIOErrorHandler(OnDisplayLost);
-  return new korvadel::WindowDevice(korvadel::LoadCellFont(), programName);
+  return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), programName);
 }

@@ -1,0 +1,79 @@
+#include "cell_selection.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "cp1252.h"
+
+namespace korvadel {
+
+namespace {
+constexpr int kLastColumn = ScreenBuffer::kColumns - 1;
+constexpr std::uint8_t kNoBreakSpace = 0xA0;
+
+bool IsBlank(std::uint8_t code) { return code <= ' ' || code == kNoBreakSpace; }
+
+// A double click takes a run of cells of one class: blanks, word cells (letters, digits and what
+// numbers, times, dates and addresses hold) or other signs.
+int ClassOf(std::uint8_t code) {
+  if (IsBlank(code)) return 0;
+  const bool asciiWord =
+      (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') ||
+      (code >= 'a' && code <= 'z') ||
+      std::string_view("-#%&+,./:=?@\\_~").find(static_cast<char>(code)) != std::string_view::npos;
+  return asciiWord || code >= 0x80 ? 1 : 2;
+}
+
+CellPoint WordStart(const CellRows& cells, CellPoint at) {
+  const auto& row = cells[at.row];
+  while (at.column > 0 && ClassOf(row[at.column - 1]) == ClassOf(row[at.column])) --at.column;
+  return at;
+}
+
+CellPoint WordEnd(const CellRows& cells, CellPoint at) {
+  const auto& row = cells[at.row];
+  while (at.column < kLastColumn && ClassOf(row[at.column + 1]) == ClassOf(row[at.column])) {
+    ++at.column;
+  }
+  return at;
+}
+}  // namespace
+
+bool CellSpan::Covers(int row, int column) const {
+  const CellPoint cell{row, column};
+  return cell >= first && cell <= last;
+}
+
+std::optional<CellSpan> SelectedSpan(const CellRows& cells, CellPoint anchor, CellPoint focus,
+                                     SelectionUnit unit) {
+  CellSpan span{std::min(anchor, focus), std::max(anchor, focus)};
+  switch (unit) {
+    case SelectionUnit::kCell:
+      if (anchor == focus) return std::nullopt;
+      break;
+    case SelectionUnit::kWord:
+      span = {WordStart(cells, span.first), WordEnd(cells, span.last)};
+      break;
+    case SelectionUnit::kRow:
+      span = {{span.first.row, 0}, {span.last.row, kLastColumn}};
+      break;
+  }
+  return span;
+}
+
+std::string SelectedText(const CellRows& cells, const CellSpan& span) {
+  std::string text;
+  for (int row = span.first.row; row <= span.last.row; ++row) {
+    const int from = row == span.first.row ? span.first.column : 0;
+    int to = row == span.last.row ? span.last.column : kLastColumn;
+    while (to >= from && IsBlank(cells[row][to])) --to;
+    if (row != span.first.row) text += '\n';
+    for (int column = from; column <= to; ++column) {
+      const std::uint8_t code = cells[row][column];
+      AppendUtf8(text, code < ' ' ? U' ' : UnicodeFromCp1252(code));
+    }
+  }
+  return text;
+}
+
+}  // namespace korvadel
