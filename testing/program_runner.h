@@ -23,6 +23,7 @@ class RunningProgram {
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   void Send(std::string_view input);
+  void CloseInput();
   // Reads output until standard output holds `text`; false on time-out or exit.
   bool WaitForOutput(std::string_view text);
   void Signal(int signal);
@@ -30,7 +31,6 @@ class RunningProgram {
   ProgramResult Finish();
 
  private:
-  void CloseInput();
   // Moves bytes until `done` holds or the pipes close; false on time-out.
   template <typename Done>
   bool Pump(Done done);

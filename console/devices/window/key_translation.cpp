@@ -65,6 +65,7 @@ std::optional<NamedKey> Named(int key, int state) {
   // Ctrl+Break, which FLTK reports as Pause with Ctrl held.
   if (key == FL_Pause && (state & FL_CTRL) != 0) return NamedKey::kBreak;
   if (key == FL_F + 4 && (state & FL_ALT) != 0) return NamedKey::kAltF4;
+  if (key == 'q' && (state & (FL_CTRL | FL_ALT | FL_META)) == FL_CTRL) return NamedKey::kCtrlQ;
   for (const auto& [flKey, named] : kNamedKeys) {
     if (key == flKey) return named;
   }

@@ -99,6 +99,7 @@ TEST(KeyTranslationTest, TurnsFltkKeysIntoConsoleKeys) {
       {FL_Delete, 0, "\x7F", {}},
       {FL_Insert, 0, "", {}},
       {FL_F + 4, FL_ALT, "", {"close"}},  // where the desktop leaves it to the window
+      {'q', FL_CTRL, "\x11", {"close"}},  // Ctrl+Q, as in the terminal
       {FL_Shift_L, FL_SHIFT, "", {}},
   };
   for (const Case& c : cases) {
