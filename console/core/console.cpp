@@ -29,23 +29,36 @@ Console::Console(ConsoleDevice& device, std::string programPath)
 int Console::Run(Dialogue dialogue) {
   int exitCode = 0;
   try {
-    dialogue(*this);
+    try {
+      dialogue(*this);
+    } catch (const RunFailure& failure) {
+      exitCode = failure.number;
+      ShowRunError(failure);
+    }
   } catch (const Ended& ended) {
     exitCode = ended.exitCode;
-  } catch (const RunFailure& failure) {
-    // The box stands over the screen as the failure left it.
-    Present();
-    if (device_.ShowMessageBox(RunErrorMessage(failure.number, failure.where))) AwaitBoxAnswer();
-    exitCode = failure.number;
   }
   device_.Close();
+  // However the run ended, output that was lost is not a success.
+  if (!device_.OutputFailure().empty()) exitCode = kOutputFailedExitCode;
   return exitCode;
+}
+
+void Console::ShowRunError(const RunFailure& failure) {
+  // The box stands over the screen as the failure left it.
+  Present();
+  if (device_.ShowMessageBox(RunErrorMessage(failure.number, failure.where))) AwaitBoxAnswer();
+}
+
+void Console::StopOnOutputFailure() {
+  if (!device_.OutputFailure().empty()) End(kOutputFailedExitCode);
 }
 
 void Console::SetTitle(std::string_view title) {
   title_ = title.substr(0, kMaxTitleLength);
   device_.ShowTitle(title_);
   titleShown_ = true;
+  StopOnOutputFailure();
 }
 
 void Console::WriteText(std::string_view text) {
@@ -103,6 +116,7 @@ void Console::End(int exitCode) { throw Ended{exitCode}; }
 void Console::EnterInactivePhase() {
   // The screen stays as it is, a line being typed included.
   device_.ShowTitle("(Inactive " + title_ + ")");
+  StopOnOutputFailure();
   // Break keys no longer work; only closing the window ends the program, which stays scrollable.
   for (;;) {
     const ConsoleInput input = device_.WaitForInput();
@@ -132,6 +146,7 @@ void Console::Present() {
 void Console::Show() {
   if (!titleShown_) SetTitle(title_);
   device_.ShowScreen({screen_, lineInputStart_, viewport_});
+  StopOnOutputFailure();
 }
 
 std::optional<std::uint8_t> Console::Take(const ConsoleInput& input) {

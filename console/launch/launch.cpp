@@ -9,6 +9,8 @@
 #include "open_device.h"
 #include "options.h"
 #include "program_file.h"
+#include "shown_text.h"
+#include "standard_descriptors.h"
 #include "write_all.h"
 
 namespace korvadel {
@@ -16,6 +18,7 @@ namespace korvadel {
 namespace {
 constexpr int kUsageErrorExitCode = 2;
 constexpr int kNoDeviceExitCode = 1;
+constexpr int kTextNotWrittenExitCode = 1;  // --help or --version could not say it
 
 std::string HelpText(const ProgramInfo& program) {
   const std::string name = program.name;
@@ -49,19 +52,21 @@ std::string ProgramPath(const char* argv0) {
 }  // namespace
 
 int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogue dialogue) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const Options options = ParseOptions(arguments);
   const std::string name = program.name;
   switch (options.action) {
     case Options::Action::kUsageError:
-      WriteAll(STDERR_FILENO, name + ": " + options.error + "; see '" + name + " --help'\n");
+      WriteAll(STDERR_FILENO,
+               name + ": " + ShownText(options.error) + "; see '" + name + " --help'\n");
       return kUsageErrorExitCode;
     case Options::Action::kHelp:
-      WriteAll(STDOUT_FILENO, HelpText(program));
-      return 0;
+      return WriteAll(STDOUT_FILENO, HelpText(program)) == 0 ? 0 : kTextNotWrittenExitCode;
     case Options::Action::kVersion:
-      WriteAll(STDOUT_FILENO, name + " " + program.version + " (Korvadel Creations)\n");
-      return 0;
+      return WriteAll(STDOUT_FILENO, name + " " + program.version + " (Korvadel Creations)\n") == 0
+                 ? 0
+                 : kTextNotWrittenExitCode;
     case Options::Action::kRun:
       break;
   }
@@ -72,7 +77,11 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
     return kNoDeviceExitCode;
   }
   Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));
-  return console.Run(dialogue);
+  const int exitCode = console.Run(dialogue);
+  if (const std::string_view failure = opened.device->OutputFailure(); !failure.empty()) {
+    WriteAll(STDERR_FILENO, name + ": " + std::string(failure) + "\n");
+  }
+  return exitCode;
 }
 
 }  // namespace korvadel

@@ -4,8 +4,8 @@
 
 namespace korvadel {
 
-// Writes all of `bytes`, going on after an interrupted or partial write, and stops quietly when
-// nobody reads any more: the run goes on as if it had been shown. Safe in a signal handler.
-void WriteAll(int fd, std::string_view bytes);
+// Writes all of `bytes`, going on after an interrupted or partial write. Gives 0 when everything
+// was written, else the errno of the write that failed. Safe in a signal handler.
+int WriteAll(int fd, std::string_view bytes);
 
 }  // namespace korvadel
