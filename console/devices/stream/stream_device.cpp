@@ -78,7 +78,9 @@ std::optional<ConsoleInput> StreamDevice::TakeSignal() {
 bool StreamDevice::ShowMessageBox(std::string_view message) {
   if (Flush() == Written::kAll) {
     std::string line = Utf8FromCp1252(message) + "\n";
-    WriteWatching(errorFd_, line, false);
+    // A message that cannot be written cannot be reported either; the exit code still carries
+    // the error's number.
+    if (WriteWatching(errorFd_, line, false) == Written::kFailed) failure_.clear();
   }
   return false;
 }
