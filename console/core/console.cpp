@@ -73,6 +73,7 @@ void Console::WriteChar(char c) {
 
 void Console::EndLine() {
   screen_.NewRow();
+  unshown_ = true;
   AfterOutput();
 }
 
@@ -128,6 +129,7 @@ void Console::EnterInactivePhase() {
 
 void Console::Put(std::uint8_t code) {
   // Every row reaches the device before it can scroll away.
+  unshown_ = true;
   if (screen_.Put(code)) Present();
 }
 
@@ -139,12 +141,16 @@ void Console::AfterOutput() {
 }
 
 void Console::Present() {
+  // A key that changed nothing (one past the line's end, an ignored control key) costs no
+  // drawing: a long line of them costs only its reading.
+  if (!unshown_) return;
   viewport_.Follow(screen_.CursorRow(), screen_.CursorColumn());
   Show();
 }
 
 void Console::Show() {
   if (!titleShown_) SetTitle(title_);
+  unshown_ = false;
   device_.ShowScreen({screen_, lineInputStart_, viewport_});
   StopOnOutputFailure();
 }
@@ -205,6 +211,7 @@ std::uint8_t Console::NextKey() {
 
 void Console::TypeLine() {
   lineInputStart_ = screen_.Cursor();
+  unshown_ = true;
   for (;;) {
     const std::uint8_t key = NextKey();
     switch (editor_.Apply(key)) {
@@ -213,11 +220,13 @@ void Console::TypeLine() {
         break;
       case LineEditor::Action::kErased:
         screen_.EraseBack();
+        unshown_ = true;
         break;
       case LineEditor::Action::kEntered:
         pending_.Fill(editor_.Take());
         lineInputStart_.reset();
         screen_.NewRow();
+        unshown_ = true;
         Present();
         return;
       case LineEditor::Action::kIgnored:

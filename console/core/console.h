@@ -89,6 +89,7 @@ class Console {
   Viewport viewport_;
   LineEditor editor_;
   std::optional<ScreenPosition> lineInputStart_;
+  bool unshown_ = true;  // the screen or the line input changed since the device last showed it
   PendingInput pending_;
   TypeAhead typeAhead_;
 };

@@ -1,17 +1,18 @@
 #include "standard_descriptors.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <initializer_list>
 
 namespace korvadel {
 
 void OpenClosedStandardDescriptors() {
+  // One poll tells all three: a closed descriptor is POLLNVAL.
+  pollfd fds[] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+  if (poll(fds, 3, 0) < 0) return;
   // In order: each open takes the lowest free number, the one just found closed.
-  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDONLY);
+  for (const pollfd& fd : fds) {
+    if ((fd.revents & POLLNVAL) != 0) open("/dev/null", O_RDONLY);
   }
 }
 

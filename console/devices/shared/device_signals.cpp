@@ -87,6 +87,7 @@ void DeviceSignals::Collect() { noted_ |= arrived.exchange(0); }
 
 std::optional<ConsoleInput> DeviceSignals::Take() {
   if (arrived.load(std::memory_order_relaxed) != 0) Collect();
+  if ((noted_ & (kCloseBit | kBreakBit)) == 0) return std::nullopt;
   // Closing outranks a break: it ends the program either way.
   if (TakeNoted(kCloseBit)) return ConsoleInput::CloseRequest();
   if (TakeNoted(kBreakBit)) return ConsoleInput::BreakSignal();
