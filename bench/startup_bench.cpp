@@ -1,6 +1,7 @@
-// Times whole program runs against cat of a file holding the same output, alternating the two so
-// that both see the same machine, and reports the median ratio and the program's peak memory.
-//   startup_bench RUNS PROGRAM INPUT_FILE OUTPUT_FILE
+// Times whole program runs against cat of a file holding the same output, and against a program
+// that only writes those bytes when one is given, alternating them so that all see the same
+// machine, and reports the median ratios and the program's peak memory.
+//   startup_bench RUNS PROGRAM INPUT_FILE OUTPUT_FILE [WRITER]
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -86,8 +87,8 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s RUNS PROGRAM INPUT_FILE OUTPUT_FILE\n", argv[0]);
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr, "usage: %s RUNS PROGRAM INPUT_FILE OUTPUT_FILE [WRITER]\n", argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -95,15 +96,23 @@ int main(int argc, char** argv) {
   const char* input = argv[3];
   const std::string output = argv[4];
 
-  std::vector<double> programTimes, catTimes, ratios;
+  const std::string writer = argc == 6 ? argv[5] : "";
+  std::vector<double> programTimes, catTimes, ratios, writerTimes, writerRatios;
   for (int i = 0; i < runs; ++i) {
     programTimes.push_back(RunOnce({program}, input));
     catTimes.push_back(RunOnce({"/bin/cat", output}, "/dev/null"));
     ratios.push_back(programTimes.back() / catTimes.back());
+    if (writer.empty()) continue;
+    writerTimes.push_back(RunOnce({writer}, "/dev/null"));
+    writerRatios.push_back(programTimes.back() / writerTimes.back());
   }
   const long programPeak = PeakMemoryKiB(program, input);
   std::printf("%-8s median %7.1f us   cat %7.1f us   median ratio %.2f   peak memory %.2f MiB\n",
               program.substr(program.find_last_of('/') + 1).c_str(), Median(programTimes) * 1e6,
               Median(catTimes) * 1e6, Median(ratios), programPeak / 1024.0);
+  if (!writer.empty()) {
+    std::printf("%-8s against the static writer %7.1f us: median ratio %.2f\n", "",
+                Median(writerTimes) * 1e6, Median(writerRatios));
+  }
   return 0;
 }

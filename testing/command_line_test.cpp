@@ -63,7 +63,7 @@ TEST(CommandLineTest, HelpAndVersionExit1WhenTheirTextCannotBeWritten) {
     const ProgramResult result =
         RunProgram("/bin/sh", "", {"-c", "exec \"$0\" \"$1\" >/dev/full", RECKON_PATH, option});
     EXPECT_EQ(result.exitCode, 1) << option;
-    EXPECT_EQ(result.err, "reckon: write error: No space left on device\n") << option;
+    EXPECT_EQ(result.err, "reckon: cannot write the output: No space left on device\n") << option;
   }
 }
 

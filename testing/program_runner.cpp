@@ -24,7 +24,8 @@ void CloseFd(int& fd) {
 }
 }  // namespace
 
-RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments)
+RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments,
+                               const std::function<void()>& inChild)
     : deadline_(std::chrono::steady_clock::now() + kTimeOut) {
   int in[2], out[2], err[2];
   MakePipe(in);
@@ -44,6 +45,7 @@ RunningProgram::RunningProgram(const std::string& path, const std::vector<std::s
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     signal(SIGPIPE, SIG_DFL);
+    if (inChild) inChild();
     execv(path.c_str(), argv.data());
     _exit(127);
   }
@@ -130,8 +132,9 @@ ProgramResult RunningProgram::Finish() {
 }
 
 ProgramResult RunProgram(const std::string& path, std::string_view input,
-                         const std::vector<std::string>& arguments) {
-  RunningProgram program(path, arguments);
+                         const std::vector<std::string>& arguments,
+                         const std::function<void()>& inChild) {
+  RunningProgram program(path, arguments, inChild);
   program.Send(input);
   return program.Finish();
 }

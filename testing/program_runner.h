@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,10 @@ struct ProgramResult {
 // that drive a whole program. A child that hangs is killed after the time-out.
 class RunningProgram {
  public:
-  explicit RunningProgram(const std::string& path, const std::vector<std::string>& arguments = {});
+  // `inChild` runs in the child just before the program starts, to change what it starts with:
+  // a descriptor closed or elsewhere, a signal ignored.
+  explicit RunningProgram(const std::string& path, const std::vector<std::string>& arguments = {},
+                          const std::function<void()>& inChild = {});
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
@@ -27,6 +31,7 @@ class RunningProgram {
   // Reads output until standard output holds `text`; false on time-out or exit.
   bool WaitForOutput(std::string_view text);
   void Signal(int signal);
+  int Pid() const { return pid_; }
   // Closes standard input, waits for the exit and gives everything the program wrote.
   ProgramResult Finish();
 
@@ -46,7 +51,8 @@ class RunningProgram {
 
 // Runs a program to its end with `input` on standard input.
 ProgramResult RunProgram(const std::string& path, std::string_view input,
-                         const std::vector<std::string>& arguments = {});
+                         const std::vector<std::string>& arguments = {},
+                         const std::function<void()>& inChild = {});
 
 // Splits text into its rows; every row must end in "\n" (a last unfinished row is kept as is).
 std::vector<std::string> Rows(const std::string& text);

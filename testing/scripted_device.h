@@ -30,6 +30,8 @@ class ScriptedDevice final : public ConsoleDevice {
   CellExtent visibleCells;
   // Whether the error box waits for an answer, as a window's or a terminal's does.
   bool boxWaits = false;
+  // Once set, the device says its output could not be shown.
+  std::string outputFailure;
   int waits = 0;
   bool closed = false;
 
@@ -53,6 +55,8 @@ class ScriptedDevice final : public ConsoleDevice {
   std::string pasteText;
   // The dialogue's phase, each time the screen was shown.
   std::vector<DialoguePhase> phases;
+
+  std::string_view OutputFailure() const override { return outputFailure; }
 
  private:
   std::deque<ConsoleInput> waitInputs_;

@@ -72,10 +72,22 @@ std::string RunScript(const std::string& directory, const PaneCommand& command) 
   }
   const std::string dir = ShellQuoted(directory);
   std::string script = "trap : HUP\n";
+  if (command.jobControl) script += "set -m\n";
   script.append("printf '\\033]2;").append(TmuxPane::kShellTitle).append("\\033\\\\'\n");
   script.append("stty -a >").append(dir).append("/modes-before\n");
   script.append("echo '").append(TmuxPane::kLineBefore).append("'\n");
-  script.append(commandLine).append("\nstatus=$?\ntrap - HUP\n");
+  script.append(commandLine).append("\nstatus=$?\n");
+  if (command.jobControl) {
+    // While the program is stopped the shell notes the modes and waits for the test's fg.
+    script.append("while [ $status = " + std::to_string(128 + SIGTSTP) + " ]; do\n");
+    script.append("  stty -a >").append(dir).append("/modes-stopped; : >").append(dir);
+    script.append("/stopped\n  while [ ! -e ")
+        .append(dir)
+        .append("/continue ]; do sleep 0.05; done\n");
+    script.append("  rm ").append(dir).append("/continue ").append(dir).append("/stopped\n");
+    script.append("  fg >/dev/null; status=$?\ndone\n");
+  }
+  script.append("trap - HUP\n");
   script.append("stty -a >").append(dir).append("/modes-after 2>/dev/null\n");
   script.append("echo '").append(TmuxPane::kLineAfter).append("'\n");
   script.append("echo $status >").append(dir).append("/status.new && mv ").append(dir);
@@ -243,6 +255,14 @@ int TmuxPane::WaitForExit() const {
 }
 
 std::string TmuxPane::ModesBefore() const { return ReadFile(directory_ + "/modes-before"); }
+
+bool TmuxPane::WaitForStop() const {
+  return Poll([&] { return std::filesystem::exists(directory_ + "/stopped"); });
+}
+
+std::string TmuxPane::ModesWhileStopped() const { return ReadFile(directory_ + "/modes-stopped"); }
+
+void TmuxPane::Foreground() const { WriteFile(directory_ + "/continue", ""); }
 
 std::string TmuxPane::ModesAfter() const { return ReadFile(directory_ + "/modes-after"); }
 

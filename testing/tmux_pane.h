@@ -14,6 +14,8 @@ struct PaneCommand {
   std::vector<std::string> environment = {};  // NAME=value, for the program alone
   int columns = 80;
   int rows = 25;
+  // The shell runs the program as a job it can stop and continue with fg, as an interactive one.
+  bool jobControl = false;
 };
 
 // A built program run full screen in a real terminal: a pane of a tmux server of its own, on a
@@ -61,6 +63,12 @@ class TmuxPane {
   // The terminal's modes as `stty -a` tells them, before the program and after it.
   std::string ModesBefore() const;
   std::string ModesAfter() const;
+  // With job control: waits until the program has stopped (SIGTSTP) and the shell has the
+  // terminal; false at the time-out. Then the terminal's modes as they were while it was stopped.
+  bool WaitForStop() const;
+  std::string ModesWhileStopped() const;
+  // The shell continues the stopped program in the foreground: fg.
+  void Foreground() const;
 
  private:
   std::string Tmux(const std::vector<std::string>& arguments) const;

@@ -29,23 +29,36 @@ Console::Console(ConsoleDevice& device, std::string programPath)
 int Console::Run(Dialogue dialogue) {
   int exitCode = 0;
   try {
-    dialogue(*this);
+    try {
+      dialogue(*this);
+    } catch (const RunFailure& failure) {
+      exitCode = failure.number;
+      ShowRunError(failure);
+    }
   } catch (const Ended& ended) {
     exitCode = ended.exitCode;
-  } catch (const RunFailure& failure) {
-    // The box stands over the screen as the failure left it.
-    Present();
-    if (device_.ShowMessageBox(RunErrorMessage(failure.number, failure.where))) AwaitBoxAnswer();
-    exitCode = failure.number;
   }
   device_.Close();
+  // However the run ended, output that was lost is not a success.
+  if (!device_.OutputFailure().empty()) exitCode = kOutputFailedExitCode;
   return exitCode;
+}
+
+void Console::ShowRunError(const RunFailure& failure) {
+  // The box stands over the screen as the failure left it.
+  Present();
+  if (device_.ShowMessageBox(RunErrorMessage(failure.number, failure.where))) AwaitBoxAnswer();
+}
+
+void Console::StopOnOutputFailure() {
+  if (!device_.OutputFailure().empty()) End(kOutputFailedExitCode);
 }
 
 void Console::SetTitle(std::string_view title) {
   title_ = title.substr(0, kMaxTitleLength);
   device_.ShowTitle(title_);
   titleShown_ = true;
+  StopOnOutputFailure();
 }
 
 void Console::WriteText(std::string_view text) {
@@ -60,6 +73,7 @@ void Console::WriteChar(char c) {
 
 void Console::EndLine() {
   screen_.NewRow();
+  unshown_ = true;
   AfterOutput();
 }
 
@@ -110,6 +124,7 @@ void Console::EnterInactivePhase() {
   device_.ShowTitle("(Inactive " + title_ + ")");
   phase_ = DialoguePhase::kInactive;
   Show();
+  StopOnOutputFailure();
   // Break keys no longer work; only closing the window ends the program, which stays scrollable.
   for (;;) {
     const ConsoleInput input = device_.WaitForInput();
@@ -121,6 +136,7 @@ void Console::EnterInactivePhase() {
 
 void Console::Put(std::uint8_t code) {
   // Every row reaches the device before it can scroll away.
+  unshown_ = true;
   if (screen_.Put(code)) Present();
 }
 
@@ -132,13 +148,18 @@ void Console::AfterOutput() {
 }
 
 void Console::Present() {
+  // A key that changed nothing (one past the line's end, an ignored control key) costs no
+  // drawing: a long line of them costs only its reading.
+  if (!unshown_) return;
   viewport_.Follow(screen_.CursorRow(), screen_.CursorColumn());
   Show();
 }
 
 void Console::Show() {
   if (!titleShown_) SetTitle(title_);
+  unshown_ = false;
   device_.ShowScreen({screen_, lineInputStart_, viewport_, phase_});
+  StopOnOutputFailure();
 }
 
 std::optional<std::uint8_t> Console::Take(const ConsoleInput& input) {
@@ -208,6 +229,7 @@ std::uint8_t Console::NextKey() {
 
 void Console::TypeLine() {
   lineInputStart_ = screen_.Cursor();
+  unshown_ = true;
   for (;;) {
     const std::uint8_t key = NextKey();
     switch (editor_.Apply(key)) {
@@ -216,11 +238,13 @@ void Console::TypeLine() {
         break;
       case LineEditor::Action::kErased:
         screen_.EraseBack();
+        unshown_ = true;
         break;
       case LineEditor::Action::kEntered:
         pending_.Fill(editor_.Take());
         lineInputStart_.reset();
         screen_.NewRow();
+        unshown_ = true;
         Present();
         return;
       case LineEditor::Action::kIgnored:

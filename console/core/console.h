@@ -12,6 +12,7 @@
 #include "line_editor.h"
 #include "pending_input.h"
 #include "real.h"
+#include "run_failure.h"
 #include "screen_buffer.h"
 #include "type_ahead.h"
 #include "viewport.h"
@@ -27,6 +28,8 @@ using Dialogue = std::function<void(Console&)>;
 class Console {
  public:
   static constexpr std::size_t kMaxTitleLength = 79;
+  // The exit code when output could not be written (sysexits' EX_IOERR).
+  static constexpr int kOutputFailedExitCode = 74;
 
   Console(ConsoleDevice& device, std::string programPath);
 
@@ -65,6 +68,9 @@ class Console {
   };
 
   [[noreturn]] void End(int exitCode);
+  // Ends the program once the device could not show its output.
+  void StopOnOutputFailure();
+  void ShowRunError(const RunFailure& failure);
   [[noreturn]] void EnterInactivePhase();
   void Put(std::uint8_t code);
   void AfterOutput();
@@ -91,6 +97,7 @@ class Console {
   LineEditor editor_;
   std::optional<ScreenPosition> lineInputStart_;
   DialoguePhase phase_ = DialoguePhase::kRunning;
+  bool unshown_ = true;  // the screen or the line input changed since the device last showed it
   PendingInput pending_;
   TypeAhead typeAhead_;
 };

@@ -62,6 +62,9 @@ class ConsoleDevice {
   virtual bool ShowMessageBox(std::string_view message) = 0;
   // The window closes; nothing is shown after this.
   virtual void Close() = 0;
+  // Why output could not be shown, as one line, once it could not; empty while all is shown.
+  // The console ends the program when it is not empty, and asks after each output.
+  virtual std::string_view OutputFailure() const { return {}; }
 
   // What a device with a selection, a clipboard or a zoom does when the console asks; a device
   // without them does nothing. A paste comes back as Pasted inputs (see PastedInputs), and a

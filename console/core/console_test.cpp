@@ -34,6 +34,33 @@ TEST_F(ConsoleTest, CloseConsoleEndsWithTheExitCodeItIsGiven) {
   EXPECT_TRUE(device.closed);
 }
 
+// Output that cannot be shown ends the run at once, however it was going to end, with 74.
+TEST_F(ConsoleTest, AnOutputFailureEndsTheRunWith74) {
+  const std::vector<Dialogue> runs = {
+      [&](Console& c) {
+        c.WriteText("shown");
+        device.outputFailure = "cannot write the output: No space left on device";
+        c.WriteText("lost");
+        ADD_FAILURE() << "the run went on after the failure";
+      },
+      [&](Console& c) {
+        device.outputFailure = "cannot write the output: Bad file descriptor";
+        c.ReadInt();  // an error box then, but the lost output decides
+      },
+      [&](Console& c) {
+        c.WriteText("x");
+        device.outputFailure = "the output was cut short";
+        c.CloseConsole(0);
+      },
+  };
+  for (const Dialogue& run : runs) {
+    device = ScriptedDevice();
+    device.Type("x\r");
+    EXPECT_EQ(Run(run), Console::kOutputFailedExitCode);
+    EXPECT_TRUE(device.closed);
+  }
+}
+
 TEST_F(ConsoleTest, CaptionIsTheProgramPathUntilATitleIsSet) {
   Run([](Console& c) {
     c.WriteText("x");

@@ -12,6 +12,8 @@
 #include "open_device.h"
 #include "options.h"
 #include "program_file.h"
+#include "shown_text.h"
+#include "standard_descriptors.h"
 #include "write_all.h"
 
 namespace korvadel {
@@ -19,15 +21,14 @@ namespace korvadel {
 namespace {
 constexpr int kUsageErrorExitCode = 2;
 constexpr int kNoDeviceExitCode = 1;
-constexpr int kWriteErrorExitCode = 1;
+constexpr int kTextNotWrittenExitCode = 1;  // --help or --version could not say it
 
 // --help and --version: exit 1 with the reason when the text could not be written.
 int WriteInformation(const std::string& name, const std::string& text) {
-  errno = 0;
-  if (WriteAll(STDOUT_FILENO, text)) return 0;
-  const std::string reason = errno != 0 ? std::strerror(errno) : "nothing was written";
-  WriteAll(STDERR_FILENO, name + ": write error: " + reason + "\n");
-  return kWriteErrorExitCode;
+  const int error = WriteAll(STDOUT_FILENO, text);
+  if (error == 0) return 0;
+  WriteAll(STDERR_FILENO, name + ": cannot write the output: " + std::strerror(error) + "\n");
+  return kTextNotWrittenExitCode;
 }
 
 // The caption until the program sets one: the program file's full path.
@@ -40,12 +41,14 @@ std::string ProgramPath(const char* argv0) {
 }  // namespace
 
 int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogue dialogue) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const Options options = ParseOptions(arguments);
   const std::string name = program.name;
   switch (options.action) {
     case Options::Action::kUsageError:
-      WriteAll(STDERR_FILENO, name + ": " + options.error + "; see '" + name + " --help'\n");
+      WriteAll(STDERR_FILENO,
+               name + ": " + ShownText(options.error) + "; see '" + name + " --help'\n");
       return kUsageErrorExitCode;
     case Options::Action::kHelp:
       return WriteInformation(name, HelpText(program));
@@ -61,7 +64,11 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
     return kNoDeviceExitCode;
   }
   Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));
-  return console.Run(dialogue);
+  const int exitCode = console.Run(dialogue);
+  if (const std::string_view failure = opened.device->OutputFailure(); !failure.empty()) {
+    WriteAll(STDERR_FILENO, name + ": " + std::string(failure) + "\n");
+  }
+  return exitCode;
 }
 
 }  // namespace korvadel

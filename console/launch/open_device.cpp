@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "device_plugin.h"
+#include "plugin_file.h"
 #include "program_file.h"
 #include "stream_device.h"
 
@@ -32,6 +33,9 @@ OpenedDevice OpenPluginDevice(const char* relativePath, const std::string& devic
   const std::string path = Parent(Parent(ProgramFile())) + "/" + relativePath;
   if (access(path.c_str(), F_OK) != 0) {
     return NotOpened("the " + device + " device is not installed (" + path + " is missing)");
+  }
+  if (const std::string damaged = WhyNotAPlugin(path); !damaged.empty()) {
+    return NotOpened("the " + device + " device cannot be loaded: " + path + ": " + damaged);
   }
   // Loaded for the rest of the run; the symbols of its libraries stay its own.
   void* plugin = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -1,51 +1,113 @@
 #include "device_signals.h"
 
+#include <fcntl.h>
 #include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <iterator>
 
 namespace korvadel {
 
 namespace {
-sigset_t DeviceSignalSet(DeviceSignals::Resize resize) {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGHUP);
-  sigaddset(&set, SIGTERM);
-  if (resize == DeviceSignals::Resize::kWatch) sigaddset(&set, SIGWINCH);
-  return set;
+struct WatchedSignal {
+  int number;
+  unsigned bit;
+  bool terminalOnly;
+};
+constexpr WatchedSignal kWatched[] = {
+    {SIGINT, 1, false},  {SIGHUP, 2, false}, {SIGTERM, 2, false},
+    {SIGWINCH, 4, true}, {SIGTSTP, 8, true},
+};
+
+std::atomic<unsigned> arrived{0};
+int wakeWriteFd = -1;
+bool installed[std::size(kWatched)];
+struct sigaction previous[std::size(kWatched)];
+
+void OnSignal(int signal) {
+  const int savedErrno = errno;
+  for (const WatchedSignal& watched : kWatched) {
+    if (watched.number == signal) arrived.fetch_or(watched.bit);
+  }
+  const char byte = 0;
+  (void)!write(wakeWriteFd, &byte, 1);  // a full pipe is awake already
+  errno = savedErrno;
+}
+
+struct sigaction HandlerAction() {
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  for (const WatchedSignal& watched : kWatched) sigaddset(&action.sa_mask, watched.number);
+  action.sa_flags = 0;  // no SA_RESTART: a blocked write or wait ends early
+  return action;
 }
 }  // namespace
 
-DeviceSignals::DeviceSignals(Resize resize) {
-  const sigset_t set = DeviceSignalSet(resize);
-  sigprocmask(SIG_BLOCK, &set, &previousMask_);
-  fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+DeviceSignals::DeviceSignals(Watch watch) {
+  int fds[2];
+  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return;
+  wakeFd_ = fds[0];
+  wakeWriteFd = fds[1];
+  arrived = 0;
+  const struct sigaction action = HandlerAction();
+  for (std::size_t i = 0; i < std::size(kWatched); ++i) {
+    installed[i] = false;
+    if (kWatched[i].terminalOnly && watch != Watch::kTerminal) continue;
+    sigaction(kWatched[i].number, nullptr, &previous[i]);
+    if (previous[i].sa_handler == SIG_IGN) continue;  // ignored by whoever started us
+    installed[i] = sigaction(kWatched[i].number, &action, nullptr) == 0;
+  }
 }
 
 DeviceSignals::~DeviceSignals() {
-  if (fd_ >= 0) close(fd_);
-  sigprocmask(SIG_SETMASK, &previousMask_, nullptr);
+  for (std::size_t i = 0; i < std::size(kWatched); ++i) {
+    if (installed[i]) sigaction(kWatched[i].number, &previous[i], nullptr);
+  }
+  if (wakeFd_ < 0) return;
+  close(wakeFd_);
+  close(wakeWriteFd);
+  wakeWriteFd = -1;
 }
 
-std::optional<ConsoleInput> DeviceSignals::Take() {
-  signalfd_siginfo info;
-  while (fd_ >= 0 && read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-    if (info.ssi_signo == SIGWINCH) {
-      resized_ = true;
-      continue;
-    }
-    if (info.ssi_signo == SIGINT) return ConsoleInput::BreakSignal();
-    return ConsoleInput::CloseRequest();
+void DeviceSignals::Woken() {
+  char bytes[64];
+  while (read(wakeFd_, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes)) {
   }
+  Collect();
+}
+
+bool DeviceSignals::Arrived() const {
+  return arrived.load(std::memory_order_relaxed) != 0 || (noted_ & (kBreakBit | kCloseBit)) != 0;
+}
+
+void DeviceSignals::Collect() { noted_ |= arrived.exchange(0); }
+
+std::optional<ConsoleInput> DeviceSignals::Take() {
+  if (arrived.load(std::memory_order_relaxed) != 0) Collect();
+  if ((noted_ & (kCloseBit | kBreakBit)) == 0) return std::nullopt;
+  // Closing outranks a break: it ends the program either way.
+  if (TakeNoted(kCloseBit)) return ConsoleInput::CloseRequest();
+  if (TakeNoted(kBreakBit)) return ConsoleInput::BreakSignal();
   return std::nullopt;
 }
 
-bool DeviceSignals::TakeResize() {
-  const bool resized = resized_;
-  resized_ = false;
-  return resized;
+bool DeviceSignals::TakeNoted(unsigned bit) {
+  const bool noted = (noted_ & bit) != 0;
+  noted_ &= ~bit;
+  return noted;
+}
+
+void DeviceSignals::StopAsAsked() {
+  struct sigaction stopping = {};
+  stopping.sa_handler = SIG_DFL;
+  sigemptyset(&stopping.sa_mask);
+  struct sigaction handling;
+  sigaction(SIGTSTP, &stopping, &handling);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &handling, nullptr);
 }
 
 }  // namespace korvadel

@@ -8,30 +8,46 @@
 
 namespace korvadel {
 
-// SIGINT as a break key, SIGHUP and SIGTERM as the window being closed. The signals are blocked
-// and read from a descriptor, so they take effect only when a device asks: while the console
-// waits and after each output, never in the middle of a statement. A device that redraws when
-// its terminal changes size takes SIGWINCH the same way.
+// SIGINT as a break key, SIGHUP and SIGTERM as the window being closed. A handler only notes the
+// signal and wakes the wait through a descriptor, so a signal takes effect when a device asks:
+// while the console waits and after each output, never in the middle of a statement. Asking
+// costs no system call unless a signal came. A signal ignored when the program started stays
+// ignored. The terminal device also takes SIGWINCH (a resize) and SIGTSTP (a stop) this way.
+//
+// The handler does not restart an interrupted system call, so a write that blocks ends early
+// when a signal comes. One instance at a time.
 class DeviceSignals {
  public:
-  enum class Resize { kIgnore, kWatch };
+  enum class Watch { kConsole, kTerminal };
 
-  explicit DeviceSignals(Resize resize = Resize::kIgnore);
+  explicit DeviceSignals(Watch watch = Watch::kConsole);
   ~DeviceSignals();
   DeviceSignals(const DeviceSignals&) = delete;
   DeviceSignals& operator=(const DeviceSignals&) = delete;
 
-  // Readable when a signal is pending, for poll().
-  int Descriptor() const { return fd_; }
-  // The input of a pending signal, if any; never blocks.
+  // Readable when a signal came, for poll().
+  int Descriptor() const { return wakeFd_; }
+  // Whether a signal came that Take has not given yet; costs no system call. A wait that a byte
+  // ended asks it before reading: the handler runs after poll has looked at its descriptors.
+  bool Arrived() const;
+  // Call when Descriptor() was found readable: empties it.
+  void Woken();
+  // The input of a signal that came, if any; never blocks.
   std::optional<ConsoleInput> Take();
-  // Whether a resize was read by Take since the last call; so call Take first.
-  bool TakeResize();
+  // Whether a resize or a stop came since the last call; so call Take first.
+  bool TakeResize() { return TakeNoted(kResizeBit); }
+  bool TakeStop() { return TakeNoted(kStopBit); }
+  // Stops the program as SIGTSTP would have; returns when it is continued.
+  void StopAsAsked();
 
  private:
-  int fd_ = -1;
-  sigset_t previousMask_;
-  bool resized_ = false;
+  static constexpr unsigned kBreakBit = 1, kCloseBit = 2, kResizeBit = 4, kStopBit = 8;
+
+  void Collect();
+  bool TakeNoted(unsigned bit);
+
+  int wakeFd_ = -1;
+  unsigned noted_ = 0;  // taken from the handler, not yet from the device
 };
 
 }  // namespace korvadel

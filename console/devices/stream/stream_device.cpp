@@ -1,9 +1,14 @@
 #include "stream_device.h"
 
+#include <limits.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "cp1252.h"
@@ -15,15 +20,25 @@ namespace korvadel {
 
 namespace {
 constexpr std::size_t kFlushThreshold = 4096;
+constexpr unsigned kMemoryDevices = 1;  // /dev/null, /dev/full and their kind
 
 // A terminal in line mode has shown each typed line already.
 bool TerminalEchoesInput(int inputFd, int outputFd) { return isatty(inputFd) && isatty(outputFd); }
+
+// A file or a memory device takes a write at once: no wait for a reader to ask before it.
+bool NeverBlocks(int fd) {
+  struct stat status;
+  if (fstat(fd, &status) != 0) return false;
+  return S_ISREG(status.st_mode) ||
+         (S_ISCHR(status.st_mode) && major(status.st_rdev) == kMemoryDevices);
+}
 }  // namespace
 
 StreamDevice::StreamDevice(int inputFd, int outputFd, int errorFd)
-    : inputFd_(inputFd),
-      outputFd_(outputFd),
+    : outputFd_(outputFd),
       errorFd_(errorFd),
+      outputNeverBlocks_(NeverBlocks(outputFd)),
+      input_(inputFd),
       printer_(TerminalEchoesInput(inputFd, outputFd)) {}
 
 void StreamDevice::ShowScreen(const ScreenView& view) {
@@ -32,21 +47,24 @@ void StreamDevice::ShowScreen(const ScreenView& view) {
 }
 
 ConsoleInput StreamDevice::WaitForInput() {
-  Flush();
+  if (!pending_.empty()) Flush();
   for (;;) {
-    if (const auto event = signals_.Take()) return *event;
+    if (const auto signal = TakeSignal()) return *signal;
+    if (!failure_.empty()) return ConsoleInput::CloseRequest();
     if (inputEnded_) return ConsoleInput::CloseRequest();
-    pollfd fds[] = {{inputFd_, POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0 && errno != EINTR) return ConsoleInput::CloseRequest();
-    if (fds[1].revents != 0) continue;
-    if (fds[0].revents == 0) continue;
-    unsigned char byte;
-    const ssize_t got = read(inputFd_, &byte, 1);
-    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got <= 0) return EndOfInput();
-    if (const auto character = decoder_.Feed(byte)) {
-      lineOpen_ = KeyFromCharacter(*character) != keys::kEnter;
-      return ConsoleInput::Character(*character);
+    std::uint8_t byte;
+    switch (input_.Next(byte, signals_)) {
+      case StreamInput::Got::kByte:
+        if (const auto character = decoder_.Feed(byte)) {
+          lineOpen_ = KeyFromCharacter(*character) != keys::kEnter;
+          return ConsoleInput::Character(*character);
+        }
+        break;
+      case StreamInput::Got::kEnd:
+        return EndOfInput();
+      case StreamInput::Got::kWoken:
+        signals_.Woken();
+        break;
     }
   }
 }
@@ -58,15 +76,72 @@ ConsoleInput StreamDevice::EndOfInput() {
   return ConsoleInput::CloseRequest();
 }
 
+std::optional<ConsoleInput> StreamDevice::PollInput() { return TakeSignal(); }
+
+std::optional<ConsoleInput> StreamDevice::TakeSignal() {
+  if (interruption_) {
+    // A break or a close while output waited: nothing more is written for the dialogue, and
+    // the output that waits is not waited for.
+    pending_.clear();
+    return std::exchange(interruption_, std::nullopt);
+  }
+  return signals_.Take();
+}
+
 bool StreamDevice::ShowMessageBox(std::string_view message) {
-  Flush();
-  WriteAll(errorFd_, Utf8FromCp1252(message) + "\n");
+  if (Flush() == Written::kAll) {
+    std::string line = Utf8FromCp1252(message) + "\n";
+    // A message that cannot be written cannot be reported either; the exit code still carries
+    // the error's number.
+    if (WriteWatching(errorFd_, line, false) == Written::kFailed) failure_.clear();
+  }
   return false;
 }
 
-void StreamDevice::Flush() {
-  WriteAll(outputFd_, pending_);
+void StreamDevice::Close() {
+  // A break while the last output waits changes nothing now; a close leaves the rest unwritten.
+  while (Flush() == Written::kInterrupted) {
+    if (interruption_->kind == ConsoleInput::Kind::kCloseRequest) {
+      failure_ = "the output was cut short: the window was closed while it waited";
+      break;
+    }
+    interruption_.reset();
+  }
   pending_.clear();
+  input_.GiveBack(decoder_.AfterCarriageReturn());
+}
+
+StreamDevice::Written StreamDevice::Flush() {
+  return WriteWatching(outputFd_, pending_, outputNeverBlocks_);
+}
+
+StreamDevice::Written StreamDevice::WriteWatching(int fd, std::string& bytes, bool neverBlocks) {
+  if (!failure_.empty()) {
+    bytes.clear();
+    return Written::kFailed;
+  }
+  if (interruption_) return Written::kInterrupted;
+  while (!bytes.empty()) {
+    if (!neverBlocks) {
+      // Waits for room together with the signals; a write within the room then does not wait.
+      pollfd fds[] = {{fd, POLLOUT, 0}, {signals_.Descriptor(), POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0 || fds[1].revents != 0) signals_.Woken();
+      if ((interruption_ = signals_.Take())) return Written::kInterrupted;
+      if (fds[0].revents == 0) continue;
+    }
+    const std::size_t size =
+        neverBlocks ? bytes.size() : std::min(bytes.size(), std::size_t{PIPE_BUF});
+    const ssize_t written = write(fd, bytes.data(), size);
+    if (written > 0) {
+      bytes.erase(0, static_cast<std::size_t>(written));
+    } else if (written == 0 || (errno != EINTR && errno != EAGAIN)) {
+      failure_ = std::string("cannot write the ") + (fd == errorFd_ ? "error" : "output") + ": " +
+                 std::strerror(written == 0 ? EIO : errno);
+      bytes.clear();
+      return Written::kFailed;
+    }
+  }
+  return Written::kAll;
 }
 
 }  // namespace korvadel

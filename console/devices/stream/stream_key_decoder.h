@@ -12,6 +12,8 @@ namespace korvadel {
 class StreamKeyDecoder {
  public:
   std::optional<char32_t> Feed(std::uint8_t byte);
+  // The last byte fed ended a line with CR: a LF next would belong to it.
+  bool AfterCarriageReturn() const { return afterCarriageReturn_; }
 
  private:
   Utf8Decoder utf8_;

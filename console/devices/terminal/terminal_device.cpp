@@ -35,11 +35,16 @@ TerminalDevice::TerminalDevice(int inputFd, int outputFd)
     : inputFd_(inputFd), outputFd_(outputFd), restore_(outputFd) {}
 
 void TerminalDevice::ShowTitle(std::string_view title) noexcept {
+  title_ = title;
   if (!restore_.TitleIsPushed()) {
     restore_.NoteTitlePushed();
-    WriteAll(outputFd_, kPushTitle);
+    Write(kPushTitle);
   }
-  WriteAll(outputFd_, SetTitleSequence(title));
+  Write(SetTitleSequence(title));
+}
+
+void TerminalDevice::Write(std::string_view bytes) {
+  if (WriteAll(outputFd_, bytes) != 0) hungUp_ = true;
 }
 
 void TerminalDevice::ShowScreen(const ScreenView& view) noexcept {
@@ -84,6 +89,7 @@ void TerminalDevice::Close() noexcept {
 std::optional<TerminalInput> TerminalDevice::NextInput(bool wait) {
   for (;;) {
     if (const auto signal = signals_.Take()) return TerminalInput::Of(*signal);
+    if (signals_.TakeStop()) Stop();
     if (signals_.TakeResize()) {
       Resize();
       return TerminalInput::Of(ConsoleInput::Resized());
@@ -114,7 +120,10 @@ TerminalDevice::Read TerminalDevice::ReadInput(bool wait) {
     return Read::kSomething;
   }
   if (ready == 0) return wait ? Read::kQuiet : Read::kNothing;
-  if (fds[1].revents != 0) return Read::kSomething;
+  if (fds[1].revents != 0) {
+    signals_.Woken();
+    return Read::kSomething;
+  }
   if ((fds[0].revents & POLLIN) != 0) {
     char bytes[kReadSize];
     const ssize_t got = read(inputFd_, bytes, sizeof bytes);
@@ -139,12 +148,26 @@ std::optional<ConsoleInput> TerminalDevice::Translate(const TerminalInput& input
       pressedOnButton_ = box_ && box_->OnButton(input.row, input.column);
       return std::nullopt;
     case TerminalInput::Kind::kRelease:
-      if (std::exchange(pressedOnButton_, false) && box_ && box_->OnButton(input.row, input.column)) {
+      if (std::exchange(pressedOnButton_, false) && box_ &&
+          box_->OnButton(input.row, input.column)) {
         return ConsoleInput::BoxOk();
       }
       return std::nullopt;
   }
   return std::nullopt;
+}
+
+void TerminalDevice::Stop() {
+  restore_.ReportMouse(false);
+  screen_.Leave();
+  restore_.NoteScreenGivenBack();
+  restore_.PopTitle();
+  signals_.StopAsAsked();
+  // Continued: the terminal may have changed meanwhile, in size too.
+  if (!title_.empty()) ShowTitle(title_);
+  if (box_) restore_.ReportMouse(true);
+  Resize();
+  Redraw();
 }
 
 void TerminalDevice::Resize() {

@@ -49,14 +49,20 @@ class TerminalDevice final : public ConsoleDevice {
   // The console's input, or none: mouse buttons mean something only as a click on OK.
   std::optional<ConsoleInput> Translate(const TerminalInput& input);
   void Resize();
+  // Ctrl+Z from the shell (SIGTSTP): gives the terminal back as it was, stops, and on SIGCONT
+  // takes it again and draws it anew.
+  void Stop();
+  // Writes to the terminal; one that fails means the terminal has gone.
+  void Write(std::string_view bytes);
   // The box centred over the part of the screen the terminal shows.
   MessageBox BoxOverView(std::string message) const;
   void Redraw();
 
   int inputFd_;
   int outputFd_;
+  std::string title_;
   TerminalRestore restore_;
-  DeviceSignals signals_{DeviceSignals::Resize::kWatch};
+  DeviceSignals signals_{DeviceSignals::Watch::kTerminal};
   TerminalScreen screen_;
   TerminalKeyDecoder decoder_;
   ScreenBuffer cells_;  // as the console last showed them

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -244,8 +245,12 @@ TEST(TerminalDeviceTest, AResizeRedrawsTheScreenInTheNewSize) {
   EXPECT_EQ(WithoutSize(pane.ModesAfter()), WithoutSize(pane.ModesBefore()));
 }
 
-TEST(TerminalDeviceTest, ACrashSignalStillLeavesTheTerminalAsItWas) {
-  for (const int signal : {SIGSEGV, SIGABRT}) {
+// A crash, and every other signal whose default action ends the program: the shell sees the
+// signal, and the terminal is as it was.
+TEST(TerminalDeviceTest, AnEndingSignalStillLeavesTheTerminalAsItWas) {
+  for (const int signal : {SIGSEGV, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                           SIGXFSZ, SIGPWR, SIGSTKFLT}) {
+    SCOPED_TRACE(strsignal(signal));
     // The sanitizers' own report of a SEGV would stand on the shell's screen.
     TmuxPane pane({.program = RECKON_PATH, .environment = {"ASAN_OPTIONS=handle_segv=0"}});
     AnswerTheQuestionWithA(pane);
@@ -253,6 +258,27 @@ TEST(TerminalDeviceTest, ACrashSignalStillLeavesTheTerminalAsItWas) {
     EXPECT_EQ(pane.WaitForExit(), 128 + signal);
     ExpectTerminalRestored(pane, 1);  // the shell's own line, "Aborted" for instance
   }
+}
+
+// Ctrl+Z from the shell, then fg: while stopped the terminal is the shell's, modes, screen and
+// title; continued, the program has it again, drawn anew, and goes on.
+TEST(TerminalDeviceTest, AStopGivesTheTerminalBackUntilTheProgramIsContinued) {
+  TmuxPane pane({.program = RECKON_PATH, .jobControl = true});
+  AnswerTheQuestionWithA(pane);
+  ASSERT_TRUE(pane.Signal(SIGTSTP));
+  ASSERT_TRUE(pane.WaitForStop());
+  EXPECT_EQ(pane.Screen().at(0), TmuxPane::kLineBefore);
+  EXPECT_EQ(pane.Title(), TmuxPane::kShellTitle);
+  EXPECT_EQ(pane.ModesWhileStopped(), pane.ModesBefore());
+  pane.Foreground();
+  ASSERT_TRUE(pane.WaitForTitle(kReckonTitle));
+  ASSERT_TRUE(pane.WaitForText(TrimmedRight(kFirstPrompt)));
+  TypeLine(pane, "12");
+  TypeLine(pane, "30");
+  ASSERT_TRUE(Shows(pane, ReckonAnswerScreen()));
+  pane.Press({"Enter"});
+  EXPECT_EQ(pane.WaitForExit(), 0);
+  ExpectTerminalRestored(pane, 1);  // the shell's own line: "[1] + Stopped ..."
 }
 
 TEST(TerminalDeviceTest, ATerminalItCannotDriveGetsTheStreamUnlessTheTerminalIsAskedFor) {

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace korvadel {
 
 namespace {
@@ -105,6 +104,17 @@ std::optional<TerminalInput> TerminalKeyDecoder::Feed(std::uint8_t byte) {
       return std::nullopt;
     case State::kX10Mouse:
       return FeedX10Mouse(byte);
+    case State::kString:
+      return FeedString(byte);
+    case State::kStringEscape:
+      if (byte == '\\') {
+        state_ = State::kGround;
+        return std::nullopt;
+      }
+      // An Escape that is no string terminator begins a sequence of its own.
+      state_ = State::kEscape;
+      alt_ = false;
+      return FeedEscape(byte);
   }
   return std::nullopt;
 }
@@ -141,6 +151,13 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedEscape(std::uint8_t byte) {
       return std::nullopt;
     case kEscape:  // Alt with a key that sends a sequence of its own
       alt_ = true;
+      return std::nullopt;
+    case ']':  // OSC, DCS, SOS, PM, APC: strings the terminal sends in reply, never keys
+    case 'P':
+    case 'X':
+    case '^':
+    case '_':
+      state_ = State::kString;
       return std::nullopt;
     default:
       break;
@@ -184,6 +201,16 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedX10Mouse(std::uint8_t byte)
   if (button < 0 || column < 0 || row < 0) return std::nullopt;
   if ((button & 3) == 3) return TerminalInput::Release(row, column);
   if (IsLeftButton(button)) return TerminalInput::Press(row, column);
+  return std::nullopt;
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::FeedString(std::uint8_t byte) {
+  constexpr std::uint8_t kBell = 0x07, kCancel = 0x18, kSubstitute = 0x1A;
+  if (byte == kEscape) {
+    state_ = State::kStringEscape;
+  } else if (byte == kBell || byte == kCancel || byte == kSubstitute) {
+    state_ = State::kGround;
+  }
   return std::nullopt;
 }
 

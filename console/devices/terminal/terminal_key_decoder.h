@@ -12,7 +12,9 @@ namespace korvadel {
 // Bytes a terminal in raw mode sends to terminal inputs, fed one byte at a time, with no I/O.
 // UTF-8 is decoded into typed characters, control characters (Ctrl+C among them) included.
 // Escape sequences of the xterm family give the view keys, Alt+F4 and the left mouse button;
-// any other sequence, and Alt with a character, is swallowed whole.
+// any other sequence, and Alt with a character, is swallowed whole. So are the terminal's replies
+// to queries: cursor reports and device attributes (CSI), and the strings of OSC, DCS, SOS, PM
+// and APC up to their BEL or ST.
 class TerminalKeyDecoder {
  public:
   std::optional<TerminalInput> Feed(std::uint8_t byte);
@@ -23,12 +25,22 @@ class TerminalKeyDecoder {
   std::optional<TerminalInput> Idle();
 
  private:
-  enum class State { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kX10Mouse };
+  enum class State {
+    kGround,
+    kEscape,
+    kCsi,
+    kSs3,
+    kLinuxFunction,
+    kX10Mouse,
+    kString,
+    kStringEscape
+  };
 
   std::optional<TerminalInput> FeedGround(std::uint8_t byte);
   std::optional<TerminalInput> FeedEscape(std::uint8_t byte);
   std::optional<TerminalInput> FeedCsi(std::uint8_t byte);
   std::optional<TerminalInput> FeedX10Mouse(std::uint8_t byte);
+  std::optional<TerminalInput> FeedString(std::uint8_t byte);
   std::optional<TerminalInput> FinishSs3(std::uint8_t final) const;
   std::optional<TerminalInput> FinishCsi(std::uint8_t final) const;
 

@@ -1,12 +1,12 @@
 #include "terminal_key_decoder.h"
 
-#include "input_policy.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "input_policy.h"
 
 namespace korvadel {
 namespace {
@@ -95,6 +95,15 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
       {"\x1b[[Dx", {"78"}},
       {"\x1bOPx", {"78"}},
       {"\x1b[" + std::string(40, '1') + "Ax", {"78"}},
+      // Replies to the terminal's queries never reach the dialogue: cursor reports, device
+      // attributes, OSC strings up to BEL or ST, DCS strings; an Escape in a string that is no
+      // ST begins a key of its own.
+      {"\x1b[12;40Rx\x1b[1;1R", {"78"}},
+      {"\x1b[?62;22c\x1b[>1;10;0cx", {"78"}},
+      {"\x1b]11;rgb:0000/0000/0000\x07x", {"78"}},
+      {"\x1b]10;rgb:ffff/ffff/ffff\x1b\\x", {"78"}},
+      {"\x1bP1$r0m\x1b\\\x1b_apc\x1b\\x", {"78"}},
+      {"\x1b]0;title\x1b[A", {"up"}},
       // Alt with a character types nothing; a control key after Escape still counts.
       {"\x1b"
        "a\x1b\xC3\xA9x",

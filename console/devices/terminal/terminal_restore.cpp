@@ -16,32 +16,38 @@ namespace {
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
-                                 SIGABRT, SIGQUIT, SIGSYS, SIGTRAP};
-struct sigaction previousActions[std::size(kCrashSignals)];
+// Every signal whose default action ends the program, but those the console takes as inputs
+// (SIGINT, SIGHUP, SIGTERM) and SIGKILL, which nothing can catch.
+constexpr int kEndingSignals[] = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT,   SIGQUIT, SIGSYS,
+                                  SIGTRAP, SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU,
+                                  SIGXFSZ, SIGPWR,  SIGIO,   SIGSTKFLT, SIGPIPE};
+struct sigaction previousActions[std::size(kEndingSignals)];
+bool caught[std::size(kEndingSignals)];
 std::atomic<TerminalRestore*> activeRestore{nullptr};
 
-void OnCrashSignal(int signal) {
+void OnEndingSignal(int signal) {
   if (TerminalRestore* restore = activeRestore.load()) restore->Undo();
   // The signal then does what it would have done: the previous handler, or the default action.
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
-    if (kCrashSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (kEndingSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
   }
   raise(signal);
 }
 
-void CatchCrashSignals() {
+void CatchEndingSignals() {
   struct sigaction action = {};
-  action.sa_handler = OnCrashSignal;
+  action.sa_handler = OnEndingSignal;
   sigfillset(&action.sa_mask);
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
-    sigaction(kCrashSignals[i], &action, &previousActions[i]);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
+    caught[i] = previousActions[i].sa_handler != SIG_IGN &&
+                sigaction(kEndingSignals[i], &action, nullptr) == 0;
   }
 }
 
-void ReleaseCrashSignals() {
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
-    sigaction(kCrashSignals[i], &previousActions[i], nullptr);
+void ReleaseEndingSignals() {
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (caught[i]) sigaction(kEndingSignals[i], &previousActions[i], nullptr);
   }
 }
 }  // namespace
@@ -49,12 +55,12 @@ void ReleaseCrashSignals() {
 TerminalRestore::TerminalRestore(int fd) : fd_(fd) {
   savedOk_ = tcgetattr(fd_, &saved_) == 0;
   activeRestore = this;
-  CatchCrashSignals();
+  CatchEndingSignals();
 }
 
 TerminalRestore::~TerminalRestore() {
   Undo();
-  ReleaseCrashSignals();
+  ReleaseEndingSignals();
   activeRestore = nullptr;
 }
 
@@ -67,6 +73,10 @@ void TerminalRestore::ReportMouse(bool on) {
   if (mouseReported_ == on) return;
   WriteAll(fd_, on ? kMouseOn : kMouseOff);
   mouseReported_ = on;
+}
+
+void TerminalRestore::PopTitle() {
+  if (titlePushed_.exchange(false)) WriteAll(fd_, kPopTitle);
 }
 
 void TerminalRestore::Undo() {

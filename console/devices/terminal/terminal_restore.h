@@ -9,8 +9,10 @@
 namespace korvadel {
 
 // Every change the terminal device makes to the terminal, recorded as it is made and undone on
-// every way out: by the device at its end, or, when a crash signal ends the program first, once
-// by the signal handler, which then lets the signal take its course.
+// every way out: by the device at its end, or, when a signal whose default action ends the
+// program (a crash, SIGUSR1, SIGALRM, ...) comes first, once by the signal handler, which then
+// lets the signal take its course, so that the shell sees it. A signal ignored when the program
+// started stays ignored.
 class TerminalRestore {
  public:
   // Saves the terminal's modes before anything changes them.
@@ -27,6 +29,8 @@ class TerminalRestore {
   // The title the terminal had is about to be pushed onto its title stack.
   void NoteTitlePushed() { titlePushed_ = true; }
   bool TitleIsPushed() const { return titlePushed_; }
+  // Gives the terminal back the title it had, for as long as the program is stopped.
+  void PopTitle();
   // Writes the sequence that turns the terminal's mouse reports on or off.
   void ReportMouse(bool on);
 

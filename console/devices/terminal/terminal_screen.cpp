@@ -3,8 +3,6 @@
 #include <curses.h>
 #include <sys/ioctl.h>
 
-#include <array>
-
 #include "cp1252.h"
 #include "message_box.h"
 
@@ -22,18 +20,6 @@ std::string Capability(const char* name) {
 wchar_t ShownCharacter(std::uint8_t code) {
   if (code < 0x20 || code == 0x7F) return L' ';
   return static_cast<wchar_t>(UnicodeFromCp1252(code));
-}
-
-void DrawCells(const ScreenBuffer& cells, const Viewport& view) {
-  std::array<cchar_t, ScreenBuffer::kColumns> line;
-  for (int row = 0; row < view.Rows(); ++row) {
-    for (int column = 0; column < view.Columns(); ++column) {
-      const wchar_t text[2] = {ShownCharacter(cells.Cell(view.Top() + row, view.Left() + column)),
-                               L'\0'};
-      setcchar(&line[column], text, A_NORMAL, 0, nullptr);
-    }
-    mvadd_wchnstr(row, 0, line.data(), view.Columns());
-  }
 }
 
 void PlaceCursor(const ScreenBuffer& cells, const Viewport& view, bool boxShown) {
@@ -64,6 +50,12 @@ bool TerminalScreen::Start(std::FILE* input, std::FILE* output) {
   return true;
 }
 
+void TerminalScreen::Leave() {
+  if (screen_ == nullptr) return;
+  endwin();
+  ForgetDrawn();
+}
+
 void TerminalScreen::End() {
   if (screen_ == nullptr) return;
   endwin();
@@ -83,6 +75,7 @@ void TerminalScreen::UpdateSize() {
   if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
   }
+  ForgetDrawn();
 }
 
 int TerminalScreen::Rows() const { return LINES; }
@@ -90,11 +83,33 @@ int TerminalScreen::Rows() const { return LINES; }
 int TerminalScreen::Columns() const { return COLS; }
 
 void TerminalScreen::Draw(const ScreenBuffer& cells, const Viewport& view, const MessageBox* box) {
-  erase();
-  DrawCells(cells, view);
-  if (box != nullptr) DrawMessageBox(*box);
+  if (!drawnValid_) {
+    erase();  // the cells beyond the view too
+    clearok(curscr, TRUE);
+  }
+  DrawChangedCells(cells, view);
+  drawnValid_ = true;
+  if (box != nullptr) {
+    DrawMessageBox(*box);
+    ForgetDrawn();  // the box covers cells
+  }
   PlaceCursor(cells, view, box != nullptr);
   refresh();
+}
+
+void TerminalScreen::DrawChangedCells(const ScreenBuffer& cells, const Viewport& view) {
+  for (int row = 0; row < view.Rows(); ++row) {
+    for (int column = 0; column < view.Columns(); ++column) {
+      const wchar_t shown = ShownCharacter(cells.Cell(view.Top() + row, view.Left() + column));
+      wchar_t& drawn = drawn_[row][column];
+      if (drawnValid_ && drawn == shown) continue;
+      drawn = shown;
+      const wchar_t text[2] = {shown, L'\0'};
+      cchar_t cell;
+      setcchar(&cell, text, A_NORMAL, 0, nullptr);
+      mvadd_wch(row, column, &cell);
+    }
+  }
 }
 
 }  // namespace korvadel

@@ -27,18 +27,28 @@ class TerminalScreen {
 
   // What gives the screen back when ncurses no longer can: from the terminal's description.
   std::string GiveBackSequence() const;
+  // Gives the terminal its modes and screen back for a while; the next Draw takes them again.
+  void Leave();
   // Takes the terminal's size anew after a resize.
   void UpdateSize();
   int Rows() const;
   int Columns() const;
 
+  // Draws what changed since the last Draw: ncurses then sends only the cells that differ.
   void Draw(const ScreenBuffer& cells, const Viewport& view, const MessageBox* box);
 
  private:
+  void DrawChangedCells(const ScreenBuffer& cells, const Viewport& view);
+  // Everything is drawn anew at the next Draw: after a start, a resize, a stop or the box.
+  void ForgetDrawn() { drawnValid_ = false; }
+
   // ncurses handles these while it has the terminal; afterwards they are as they were.
   static constexpr int kNcursesSignals[] = {SIGINT, SIGTERM, SIGTSTP, SIGWINCH};
 
   screen* screen_ = nullptr;
+  // The character drawn in each cell of the terminal's 80 x 25 at most.
+  wchar_t drawn_[ScreenBuffer::kRows][ScreenBuffer::kColumns] = {};
+  bool drawnValid_ = false;
   int outputFd_ = -1;
   struct sigaction signalActions_[std::size(kNcursesSignals)] = {};
 };

@@ -49,6 +49,7 @@ void WindowDevice::Close() noexcept {
 
 void WindowDevice::OnSignal(int, void* device) {
   auto& self = *static_cast<WindowDevice*>(device);
+  self.signals_.Woken();
   while (const auto input = self.signals_.Take()) self.inputs_.push_back(*input);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "device_signals.h"
+
+namespace korvadel {
+
+// Standard input as the stream reads it, taking nothing after the last byte the console took.
+// A seekable file is read in blocks and set back to just after the last byte taken when the
+// input is given up. A pipe or terminal is read a byte at a time, each with one call while bytes
+// are waiting; when none is, the wait also ends when a signal comes.
+class StreamInput {
+ public:
+  enum class Got { kByte, kEnd, kWoken };
+
+  explicit StreamInput(int fd);
+  ~StreamInput() { GiveBack(false); }
+  StreamInput(const StreamInput&) = delete;
+  StreamInput& operator=(const StreamInput&) = delete;
+
+  Got Next(std::uint8_t& byte, const DeviceSignals& signals);
+  // Leaves the input just after the last byte taken, or after the LF that follows it when
+  // `lineFeedBelongs` (the last byte taken was the CR of a CR LF) and that LF has arrived. Once.
+  void GiveBack(bool lineFeedBelongs);
+
+ private:
+  Got NextOfFile(std::uint8_t& byte);
+  Got NextOfStream(std::uint8_t& byte, const DeviceSignals& signals);
+  // The byte that comes next, taken only when it is a LF; never waits.
+  void TakeLineFeedOfFile();
+  void TakeLineFeedOfStream();
+
+  int fd_;
+  bool seekable_ = false;
+  bool nowaitReads_ = true;  // until the kernel says this input cannot be read without waiting
+  bool givenBack_ = false;
+  std::string block_;  // of a seekable input: read, from next_ on not yet taken
+  std::size_t next_ = 0;
+};
+
+}  // namespace korvadel

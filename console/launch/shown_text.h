@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvadel {
+
+// Text from the command line as it may be shown on a terminal: control characters (C0, DEL and
+// the C1 codes in UTF-8) as octal escapes such as "\033", so that they cannot act on it.
+std::string ShownText(std::string_view text);
+
+}  // namespace korvadel

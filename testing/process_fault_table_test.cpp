@@ -1,0 +1,281 @@
+// What a user or a script can do to a program's descriptors, signals and plugin: each case ends
+// as it should, says why on standard error, and never hangs (the runner's time-out would show).
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program_runner.h"
+
+namespace korvadel {
+namespace {
+
+using ::testing::MatchesRegex;
+
+const std::string kReckonRun = "A\n12\n30\n\n";
+
+void OpenOn(int fd, const char* path, int flags) {
+  const int opened = open(path, flags);
+  dup2(opened, fd);
+  close(opened);
+}
+
+// A pipe whose reader reads nothing and that is full: a write to it waits.
+struct FullPipe {
+  int fds[2];
+  FullPipe() {
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe");
+    const std::string block(4096, 'x');
+    while (write(fds[1], block.data(), block.size()) > 0) {
+    }
+    fcntl(fds[1], F_SETFL, 0);
+  }
+  ~FullPipe() {
+    close(fds[0]);
+    close(fds[1]);
+  }
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Polls until the program sleeps in a wait for a descriptor: its output, when that is full.
+bool WaitsInPoll(int pid) {
+  for (int step = 0; step < 1000; ++step) {
+    std::istringstream syscall(ReadFile("/proc/" + std::to_string(pid) + "/syscall"));
+    long number = -1;
+    syscall >> number;
+#ifdef SYS_poll
+    if (number == SYS_poll) return true;
+#endif
+    if (number == SYS_ppoll) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon and a truncated copy of a
+// plugin, as a failed upgrade leaves it.
+struct TreeWithTruncatedPlugin {
+  std::filesystem::path root;
+  std::string program;
+  explicit TreeWithTruncatedPlugin(const std::string& plugin) {
+    char directory[] = "/tmp/krv-plugin-XXXXXX";
+    root = mkdtemp(directory);
+    std::filesystem::create_directories(root / "bin");
+    std::filesystem::create_directories(root / PLUGIN_DIR);
+    program = (root / "bin" / "reckon").string();
+    std::filesystem::copy_file(RECKON_PATH, program);
+    const std::filesystem::path copy = root / PLUGIN_DIR / std::filesystem::path(plugin).filename();
+    std::filesystem::copy_file(plugin, copy);
+    std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
+  }
+  ~TreeWithTruncatedPlugin() { std::filesystem::remove_all(root); }
+};
+
+struct FaultCase {
+  const char* what;
+  std::vector<std::string> arguments;
+  std::function<void()> inChild;
+  std::string input;
+  int exitCode;
+  std::string err;  // a regular expression for all of standard error
+};
+
+TEST(ProcessFaultTableTest, EachFaultEndsTheRunAsItShould) {
+  const std::vector<FaultCase> cases = {
+      {"standard input closed", {}, [] { close(STDIN_FILENO); }, "", 255, ""},
+      {"standard input on /dev/null",
+       {},
+       [] { OpenOn(STDIN_FILENO, "/dev/null", O_RDONLY); },
+       "",
+       255,
+       ""},
+      {"output on a full disk",
+       {},
+       [] { OpenOn(STDOUT_FILENO, "/dev/full", O_WRONLY); },
+       kReckonRun,
+       74,
+       "reckon: cannot write the output: No space left on device\n"},
+      {"output closed",
+       {},
+       [] { close(STDOUT_FILENO); },
+       kReckonRun,
+       74,
+       "reckon: cannot write the output: Bad file descriptor\n"},
+      {"output and input closed",
+       {},
+       [] {
+         close(STDIN_FILENO);
+         close(STDOUT_FILENO);
+       },
+       "",
+       74,
+       "reckon: cannot write the output: Bad file descriptor\n"},
+      {"a run-time error with standard error closed keeps its number",
+       {},
+       [] { close(STDERR_FILENO); },
+       "A\nx\n",
+       106,
+       ""},
+      {"--help on a full disk",
+       {"--help"},
+       [] { OpenOn(STDOUT_FILENO, "/dev/full", O_WRONLY); },
+       "",
+       1,
+       "reckon: cannot write the output: No space left on device\n"},
+      {"--version with output closed",
+       {"--version"},
+       [] { close(STDOUT_FILENO); },
+       "",
+       1,
+       "reckon: cannot write the output: Bad file descriptor\n"},
+      {"a usage error shows control characters escaped",
+       {"--\x1b]2;owned\x07\x7f"},
+       {},
+       "",
+       2,
+       "reckon: unknown option '--\\\\033]2;owned\\\\007\\\\177'; see 'reckon --help'\n"},
+  };
+  for (const FaultCase& c : cases) {
+    const ProgramResult result = RunProgram(RECKON_PATH, c.input, c.arguments, c.inChild);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
+    EXPECT_THAT(result.err, MatchesRegex(c.err)) << c.what;
+  }
+}
+
+TEST(ProcessFaultTableTest, SignalsAreHeardWhileOutputWaitsAndStayIgnoredWhenIgnored) {
+  struct SignalCase {
+    const char* what;
+    bool outputBlocked;
+    bool sigintIgnored;
+    int signal;
+    int exitCode;
+    std::string out;
+  };
+  const std::string reckonOut = RunProgram(RECKON_PATH, kReckonRun).out;
+  const std::vector<SignalCase> cases = {
+      {"SIGTERM while output waits", true, false, SIGTERM, 255, ""},
+      {"SIGHUP while output waits", true, false, SIGHUP, 255, ""},
+      {"SIGINT while output waits, then end of input", true, false, SIGINT, 255, ""},
+      {"SIGINT ignored on entry", false, true, SIGINT, 0, reckonOut},
+  };
+  for (const SignalCase& c : cases) {
+    FullPipe full;
+    RunningProgram program(RECKON_PATH, {}, [&] {
+      if (c.outputBlocked) dup2(full.fds[1], STDOUT_FILENO);
+      if (c.sigintIgnored) signal(SIGINT, SIG_IGN);
+    });
+    if (c.outputBlocked) {
+      ASSERT_TRUE(WaitsInPoll(program.Pid())) << c.what;
+    } else {
+      ASSERT_TRUE(program.WaitForOutput("What do you want to do?")) << c.what;
+    }
+    program.Signal(c.signal);
+    program.Send(kReckonRun);
+    const ProgramResult result = program.Finish();
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
+    EXPECT_EQ(result.out, c.out) << c.what;
+    EXPECT_EQ(result.err, "") << c.what;
+  }
+}
+
+TEST(ProcessFaultTableTest, ADamagedPluginIsRefusedNamingItsFile) {
+  struct PluginCase {
+    std::string option;
+    std::string plugin;
+    std::vector<std::string> environment;
+  };
+  std::vector<PluginCase> cases = {{"--terminal", TERMINAL_PLUGIN, {}}};
+#ifdef WINDOW_PLUGIN
+  cases.push_back({"--window", WINDOW_PLUGIN, {"DISPLAY=:99"}});
+#endif
+  for (const PluginCase& c : cases) {
+    const TreeWithTruncatedPlugin tree(c.plugin);
+    const std::string file = std::filesystem::path(c.plugin).filename().string();
+    const ProgramResult result = RunProgram(tree.program, kReckonRun, {c.option}, [&] {
+      for (const std::string& variable : c.environment) putenv(const_cast<char*>(variable.c_str()));
+    });
+    EXPECT_EQ(result.exitCode, 1) << c.option;
+    EXPECT_THAT(result.err,
+                MatchesRegex("reckon: the (terminal|window) device cannot be loaded: " +
+                             (tree.root / PLUGIN_DIR).string() + "/" + file + ": damaged: .*\n"))
+        << c.option;
+    EXPECT_EQ(result.out, "") << c.option;
+  }
+}
+
+// The rest of the input is the next reader's, from a file or a pipe, whatever ends the lines.
+TEST(ProcessFaultTableTest, TheInputAfterTheLastLineIsLeftForTheNextReader) {
+  const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r"};
+  for (const std::string& end : lineEnds) {
+    std::string input;
+    for (const char* line : {"A", "12", "30", ""}) input += line + end;
+    input += "rest\n";
+    char path[] = "/tmp/krv-input-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(fd);
+    const std::string fromFile = "{ \"$0\" >/dev/null; cat; } <" + std::string(path);
+    const std::string fromPipe = "cat " + std::string(path) + " | { \"$0\" >/dev/null; cat; }";
+    for (const std::string& script : {fromFile, fromPipe}) {
+      const ProgramResult result = RunProgram("/bin/sh", "", {"-c", script, RECKON_PATH});
+      EXPECT_EQ(result.out, "rest\n") << script << testing::PrintToString(end);
+      EXPECT_EQ(result.exitCode, 0) << script;
+    }
+    unlink(path);
+  }
+}
+
+#ifndef KRV_SANITIZED  // the sanitizers' own start-up makes calls of its own
+// The system calls a run costs, counted by strace: a whole dialogue, and a long line a byte at
+// a time from a pipe but in blocks from a file.
+int SystemCalls(const std::string& shellInput, const std::string& input, const std::string& kind) {
+  char path[] = "/tmp/krv-strace-XXXXXX";
+  close(mkstemp(path));
+  const std::string script = shellInput + " strace -f -c -o " + path + " \"$0\" >/dev/null";
+  RunProgram("/bin/sh", input, {"-c", script, RECKON_PATH});
+  std::istringstream counts(ReadFile(path));
+  unlink(path);
+  // % time, seconds, usecs/call, calls, errors if any, and the call's name.
+  for (std::string line; std::getline(counts, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> words;
+    for (std::string word; fields >> word;) words.push_back(word);
+    if (words.size() >= 5 && words.back() == kind) return std::stoi(words[3]);
+  }
+  return 0;
+}
+
+TEST(StreamCostTest, SystemCallsAreCountedByTheirBytes) {
+  EXPECT_LE(SystemCalls("", kReckonRun, "total"), 70) << "a whole dialogue from a pipe";
+  const std::string longLine = "A\n" + std::string(20000, '7') + "\n";
+  const int pipeReads = SystemCalls("", longLine, "preadv2") + SystemCalls("", longLine, "read");
+  EXPECT_LE(pipeReads, 20000 + 20) << "a byte a call from a pipe";
+  char path[] = "/tmp/krv-long-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_EQ(write(fd, longLine.data(), longLine.size()), static_cast<ssize_t>(longLine.size()));
+  close(fd);
+  EXPECT_LE(SystemCalls(std::string("exec <") + path + ";", "", "read"), 10)
+      << "blocks from a file";
+  unlink(path);
+}
+#endif
+
+}  // namespace
+}  // namespace korvadel
