@@ -199,6 +199,10 @@ std::vector<std::string> TmuxPane::Screen() const {
   return Rows(Tmux({"capture-pane", "-p", "-t", kSession}));
 }
 
+std::vector<std::string> TmuxPane::History() const {
+  return Rows(Tmux({"capture-pane", "-p", "-S", "-", "-t", kSession}));
+}
+
 std::string TmuxPane::Title() const { return Display("#{pane_title}"); }
 
 std::string TmuxPane::Cursor() const { return Display("#{cursor_y},#{cursor_x}"); }

@@ -45,6 +45,8 @@ class TmuxPane {
   void HangUp() const;
 
   // The pane's rows, each without its trailing blanks.
+  // The whole screen with what has scrolled off its top.
+  std::vector<std::string> History() const;
   std::vector<std::string> Screen() const;
   std::string Title() const;
   // Where the terminal's cursor is: "row,column", from 0.

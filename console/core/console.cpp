@@ -114,7 +114,14 @@ void Console::CloseConsole(int exitCode) { End(exitCode); }
 
 void Console::ReclaimTerminal() {
   device_.ReclaimTerminal();
+  Refit();
   Show();
+}
+
+void Console::Refit() {
+  const CellExtent cells = device_.VisibleCells();
+  viewport_.Fit(cells.rows, cells.columns);
+  viewport_.Follow(screen_.CursorRow(), screen_.CursorColumn());
 }
 
 void Console::End(int exitCode) { throw Ended{exitCode}; }
@@ -193,12 +200,9 @@ void Console::Serve(const InputMeaning& meaning, const ConsoleInput& input,
     case InputMeaning::Action::kPlaceView:
       viewport_.Place(input.row, input.column);
       break;
-    case InputMeaning::Action::kRefit: {
-      const CellExtent cells = device_.VisibleCells();
-      viewport_.Fit(cells.rows, cells.columns);
-      viewport_.Follow(screen_.CursorRow(), screen_.CursorColumn());
+    case InputMeaning::Action::kRefit:
+      Refit();
       break;
-    }
     default:
       return;
   }

@@ -77,6 +77,8 @@ class Console {
   // Shows the screen with the cursor in view.
   void Present();
   void Show();
+  // Fits the view to the cells the device now shows, around the cursor.
+  void Refit();
   // The key an input gives the line being typed, if any; a break or a close ends the dialogue.
   std::optional<std::uint8_t> Take(const ConsoleInput& input);
   // Does what the input asks of the view and of the device's selection, clipboard and zoom, in

@@ -89,7 +89,10 @@ void TerminalDevice::Close() noexcept {
 std::optional<TerminalInput> TerminalDevice::NextInput(bool wait) {
   for (;;) {
     if (const auto signal = signals_.Take()) return TerminalInput::Of(*signal);
-    if (signals_.TakeStop()) Stop();
+    if (signals_.TakeStop()) {
+      Stop();
+      return TerminalInput::Of(ConsoleInput::Resized());
+    }
     if (signals_.TakeResize()) {
       Resize();
       return TerminalInput::Of(ConsoleInput::Resized());
@@ -157,17 +160,25 @@ std::optional<ConsoleInput> TerminalDevice::Translate(const TerminalInput& input
   return std::nullopt;
 }
 
-void TerminalDevice::Stop() {
+void TerminalDevice::LendTerminal() noexcept {
   restore_.ReportMouse(false);
   screen_.Leave();
   restore_.NoteScreenGivenBack();
   restore_.PopTitle();
-  signals_.StopAsAsked();
-  // Continued: the terminal may have changed meanwhile, in size too.
+}
+
+void TerminalDevice::ReclaimTerminal() noexcept {
+  // The terminal may have changed meanwhile, in size too.
   if (!title_.empty()) ShowTitle(title_);
   if (box_) restore_.ReportMouse(true);
   Resize();
   Redraw();
+}
+
+void TerminalDevice::Stop() {
+  LendTerminal();
+  signals_.StopAsAsked();
+  ReclaimTerminal();
 }
 
 void TerminalDevice::Resize() {
@@ -185,7 +196,10 @@ MessageBox TerminalDevice::BoxOverView(std::string message) const {
 }
 
 void TerminalDevice::Redraw() {
-  if (!restore_.ScreenIsTaken()) restore_.NoteScreenTaken(screen_.GiveBackSequence());
+  if (!restore_.ScreenIsTaken()) {
+    restore_.NoteScreenTaken(screen_.GiveBackSequence());
+    restore_.KeepFinalRows(&cells_);
+  }
   screen_.Draw(cells_, viewport_, box_ ? &*box_ : nullptr);
 }
 

@@ -34,6 +34,10 @@ class TerminalDevice final : public ConsoleDevice {
   std::optional<ConsoleInput> PollInput() noexcept override;
   bool ShowMessageBox(std::string_view message) noexcept override;
   void Close() noexcept override;
+  // A text agent of the system's may ask in the terminal while the console lends it.
+  OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kTerminal; }
+  void LendTerminal() noexcept override;
+  void ReclaimTerminal() noexcept override;
 
  private:
   enum class Read { kNothing, kQuiet, kSomething };
@@ -49,8 +53,8 @@ class TerminalDevice final : public ConsoleDevice {
   // The console's input, or none: mouse buttons mean something only as a click on OK.
   std::optional<ConsoleInput> Translate(const TerminalInput& input);
   void Resize();
-  // Ctrl+Z from the shell (SIGTSTP): gives the terminal back as it was, stops, and on SIGCONT
-  // takes it again and draws it anew.
+  // Ctrl+Z from the shell (SIGTSTP): lends the terminal, stops, and on SIGCONT takes it again
+  // and draws it anew.
   void Stop();
   // Writes to the terminal; one that fails means the terminal has gone.
   void Write(std::string_view bytes);

@@ -103,6 +103,10 @@ TEST(TerminalDeviceTest, RunsAWholeDialogueFullScreenUnderItsCaption) {
   pane.Press({"Enter"});
   EXPECT_EQ(pane.WaitForExit(), 0);
   ExpectTerminalRestored(pane);
+  // The answer stays on the normal screen, to read and scroll back to: every row written.
+  std::vector<std::string> written = ReckonAnswerScreen();
+  written.resize(21);
+  EXPECT_EQ(RowsLeft(pane), written);
 }
 
 TEST(TerminalDeviceTest, DrawsTheMarksOfTheCodePageAsTheirCharacters) {

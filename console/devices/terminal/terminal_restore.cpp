@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "final_rows.h"
 #include "terminal_title.h"
 #include "write_all.h"
 
@@ -85,6 +86,10 @@ void TerminalRestore::Undo() {
   if (screenTaken_) WriteAll(fd_, giveBackScreen_);
   if (titlePushed_) WriteAll(fd_, kPopTitle);
   if (savedOk_) tcsetattr(fd_, TCSADRAIN, &saved_);
+  if (const ScreenBuffer* screen = finalScreen_.load()) {
+    char rows[kFinalRowsSize];
+    WriteAll(fd_, {rows, FinalRowsText(*screen, rows, sizeof rows)});
+  }
 }
 
 }  // namespace korvadel

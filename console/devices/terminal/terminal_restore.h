@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen_buffer.h"
+
 namespace korvadel {
 
 // Every change the terminal device makes to the terminal, recorded as it is made and undone on
@@ -33,6 +35,9 @@ class TerminalRestore {
   void PopTitle();
   // Writes the sequence that turns the terminal's mouse reports on or off.
   void ReportMouse(bool on);
+  // The screen whose rows the normal screen keeps when the program ends, so that the dialogue
+  // can still be read and scrolled back to.
+  void KeepFinalRows(const ScreenBuffer* screen) { finalScreen_ = screen; }
 
   // Undoes what is left to undo, once; safe in a signal handler.
   void Undo();
@@ -42,6 +47,7 @@ class TerminalRestore {
   termios saved_{};
   bool savedOk_ = false;
   std::string giveBackScreen_;
+  std::atomic<const ScreenBuffer*> finalScreen_{nullptr};
   std::atomic<bool> screenTaken_{false};
   std::atomic<bool> titlePushed_{false};
   std::atomic<bool> mouseReported_{false};
