@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "pasted_text.h"
 #include "terminal_probe.h"
 #include "terminal_title.h"
 #include "write_all.h"
@@ -71,7 +72,6 @@ std::optional<ConsoleInput> TerminalDevice::PollInput() noexcept {
 bool TerminalDevice::ShowMessageBox(std::string_view message) noexcept {
   box_ = BoxOverView(std::string(message));
   pressedOnButton_ = false;
-  restore_.ReportMouse(true);
   Redraw();
   return true;
 }
@@ -79,7 +79,7 @@ bool TerminalDevice::ShowMessageBox(std::string_view message) noexcept {
 void TerminalDevice::Close() noexcept {
   if (closed_) return;
   closed_ = true;
-  restore_.ReportMouse(false);
+  restore_.SetAllModes(false);
   box_.reset();
   screen_.End();
   restore_.NoteScreenGivenBack();
@@ -89,6 +89,11 @@ void TerminalDevice::Close() noexcept {
 std::optional<TerminalInput> TerminalDevice::NextInput(bool wait) {
   for (;;) {
     if (const auto signal = signals_.Take()) return TerminalInput::Of(*signal);
+    if (!pasted_.empty()) {
+      const ConsoleInput pasted = pasted_.front();
+      pasted_.pop_front();
+      return TerminalInput::Of(pasted);
+    }
     if (signals_.TakeStop()) {
       Stop();
       return TerminalInput::Of(ConsoleInput::Resized());
@@ -147,6 +152,9 @@ std::optional<ConsoleInput> TerminalDevice::Translate(const TerminalInput& input
   switch (input.kind) {
     case TerminalInput::Kind::kInput:
       return input.input;
+    case TerminalInput::Kind::kPaste:
+      for (const ConsoleInput& pasted : PastedInputs(input.text)) pasted_.push_back(pasted);
+      return std::nullopt;
     case TerminalInput::Kind::kPress:
       pressedOnButton_ = box_ && box_->OnButton(input.row, input.column);
       return std::nullopt;
@@ -161,7 +169,7 @@ std::optional<ConsoleInput> TerminalDevice::Translate(const TerminalInput& input
 }
 
 void TerminalDevice::LendTerminal() noexcept {
-  restore_.ReportMouse(false);
+  restore_.SetAllModes(false);
   screen_.Leave();
   restore_.NoteScreenGivenBack();
   restore_.PopTitle();
@@ -170,7 +178,6 @@ void TerminalDevice::LendTerminal() noexcept {
 void TerminalDevice::ReclaimTerminal() noexcept {
   // The terminal may have changed meanwhile, in size too.
   if (!title_.empty()) ShowTitle(title_);
-  if (box_) restore_.ReportMouse(true);
   Resize();
   Redraw();
 }
@@ -184,6 +191,10 @@ void TerminalDevice::Stop() {
 void TerminalDevice::Resize() {
   screen_.UpdateSize();
   if (box_) box_ = BoxOverView(std::move(box_->message));
+}
+
+bool TerminalDevice::ViewIsCut() const {
+  return viewport_.Rows() < ScreenBuffer::kRows || viewport_.Columns() < ScreenBuffer::kColumns;
 }
 
 MessageBox TerminalDevice::BoxOverView(std::string message) const {
@@ -200,6 +211,10 @@ void TerminalDevice::Redraw() {
     restore_.NoteScreenTaken(screen_.GiveBackSequence());
     restore_.KeepFinalRows(&cells_);
   }
+  // The mouse is the device's while there is a box to click or a view to scroll; elsewhere it
+  // stays the terminal's own, for its selection.
+  restore_.SetMode(TerminalRestore::Mode::kMouseReports, box_ || ViewIsCut());
+  restore_.SetMode(TerminalRestore::Mode::kBracketedPaste, true);
   screen_.Draw(cells_, viewport_, box_ ? &*box_ : nullptr);
 }
 

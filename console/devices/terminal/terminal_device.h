@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,9 @@ class TerminalDevice final : public ConsoleDevice {
 
   void ShowTitle(std::string_view title) noexcept override;
   void ShowScreen(const ScreenView& view) noexcept override;
-  CellExtent VisibleCells() const noexcept override { return {screen_.Rows(), screen_.Columns()}; }
+  CellExtent VisibleCells() const noexcept override {
+    return {screen_.ViewRows(), screen_.Columns()};
+  }
   ConsoleInput WaitForInput() noexcept override;
   std::optional<ConsoleInput> PollInput() noexcept override;
   bool ShowMessageBox(std::string_view message) noexcept override;
@@ -58,6 +61,8 @@ class TerminalDevice final : public ConsoleDevice {
   void Stop();
   // Writes to the terminal; one that fails means the terminal has gone.
   void Write(std::string_view bytes);
+  // The terminal shows less than the whole screen.
+  bool ViewIsCut() const;
   // The box centred over the part of the screen the terminal shows.
   MessageBox BoxOverView(std::string message) const;
   void Redraw();
@@ -73,6 +78,7 @@ class TerminalDevice final : public ConsoleDevice {
   Viewport viewport_;
   std::optional<MessageBox> box_;
   bool pressedOnButton_ = false;
+  std::deque<ConsoleInput> pasted_;  // the inputs of a paste, not yet given to the console
   std::string unread_;  // bytes read, from unreadNext_ on not yet decoded
   std::size_t unreadNext_ = 0;
   bool hungUp_ = false;

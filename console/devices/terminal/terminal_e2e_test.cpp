@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,7 @@ TEST(TerminalDeviceTest, ControlKeysEndAndMendLinesAsInTheWindow) {
 }
 
 TEST(TerminalDeviceTest, ASmallTerminalShowsAViewThatFollowsTheCursorAndScrolls) {
+  // Nine rows of the screen, and the status row under them.
   TmuxPane pane({.program = RECKON_PATH, .columns = 40, .rows = 10});
   const std::vector<std::string> screen = ReckonAnswerScreen();
   AnswerTheQuestionWithA(pane);
@@ -216,18 +218,60 @@ TEST(TerminalDeviceTest, ASmallTerminalShowsAViewThatFollowsTheCursorAndScrolls)
   pane.Press({"Home", "PPage", "Up", "Right", "End", "NPage", "Down", "Left"});
   TypeLine(pane, "12");
   TypeLine(pane, "30");
-  EXPECT_TRUE(Shows(pane, View(screen, 11, 0, 10, 40)));
+  EXPECT_TRUE(Shows(pane, View(screen, 12, 0, 9, 40)));
   pane.Press({"Home"});
-  EXPECT_TRUE(Shows(pane, View(screen, 0, 0, 10, 40)));
+  EXPECT_TRUE(Shows(pane, View(screen, 0, 0, 9, 40)));
   pane.Press({"End"});  // back to the cursor's row, the exit prompt's row 20
-  EXPECT_TRUE(Shows(pane, View(screen, 11, 0, 10, 40)));
+  EXPECT_TRUE(Shows(pane, View(screen, 12, 0, 9, 40)));
   pane.Press({"PPage", "Right", "Right", "Right"});
-  EXPECT_TRUE(Shows(pane, View(screen, 1, 3, 10, 40)));
+  EXPECT_TRUE(Shows(pane, View(screen, 3, 3, 9, 40)));
   pane.Press({"Down", "NPage", "NPage", "Left"});
-  EXPECT_TRUE(Shows(pane, View(screen, 15, 2, 10, 40)));
+  EXPECT_TRUE(Shows(pane, View(screen, 16, 2, 9, 40)));
+  // The wheel scrolls three rows a notch.
+  pane.SendBytes("\x1b[<64;5;5M");
+  EXPECT_TRUE(Shows(pane, View(screen, 13, 2, 9, 40)));
   pane.Press({"Enter"});
   EXPECT_EQ(pane.WaitForExit(), 0);
   ExpectTerminalRestored(pane);
+}
+
+// Under the view, marks show the edges that have more of the screen beyond them, with the keys
+// that close and scroll; the error box fits whole.
+TEST(TerminalDeviceTest, ASmallTerminalMarksTheEdgesWithMoreAndKeepsTheBoxWhole) {
+  TmuxPane pane({.program = RECKON_PATH, .columns = 60, .rows = 20});
+  AnswerTheQuestionWithA(pane);
+  pane.Press({"End"});
+  ASSERT_TRUE(pane.WaitForScreen([](const std::vector<std::string>& rows) {
+    return rows.size() == 20 && rows[19].find("Ctrl+Q closes") != std::string::npos;
+  }));
+  const std::string status = pane.Screen()[19];
+  EXPECT_EQ(status.find("\xE2\x97\x80"), std::string::npos);  // nothing more to the left
+  EXPECT_NE(status.find("\xE2\x96\xBC"), std::string::npos);  // more below
+  EXPECT_NE(status.find("\xE2\x96\xB6"), std::string::npos);  // more to the right
+  TypeLine(pane, "x");
+  ASSERT_TRUE(pane.WaitForText("[  OK  ]"));
+  EXPECT_TRUE(pane.WaitForScreen([](const std::vector<std::string>& rows) {
+    for (const std::string& row : rows) {
+      if (std::regex_search(row, std::regex("\\(X\\) +Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."))) {
+        return true;
+      }
+    }
+    return false;
+  }));
+  pane.Press({"Enter"});
+  EXPECT_EQ(pane.WaitForExit(), 106);
+  ExpectTerminalRestored(pane);
+}
+
+// A terminal at least a row larger than the screen has a quiet hint under it.
+TEST(TerminalDeviceTest, ALargerTerminalHasAHintRowUnderTheScreen) {
+  TmuxPane pane({.program = RECKON_PATH, .columns = 80, .rows = 26});
+  AnswerTheQuestionWithA(pane);
+  EXPECT_TRUE(pane.WaitForScreen([](const std::vector<std::string>& rows) {
+    return rows.size() == 26 && rows[25] == "Ctrl+Q closes the window";
+  }));
+  pane.Press({"C-q"});
+  EXPECT_EQ(pane.WaitForExit(), 255);
 }
 
 TEST(TerminalDeviceTest, AResizeRedrawsTheScreenInTheNewSize) {
@@ -236,11 +280,11 @@ TEST(TerminalDeviceTest, AResizeRedrawsTheScreenInTheNewSize) {
   AnswerTheQuestionWithA(pane);
   TypeLine(pane, "12");
   TypeLine(pane, "30");
-  EXPECT_TRUE(Shows(pane, View(screen, 11, 0, 10, 40)));
+  EXPECT_TRUE(Shows(pane, View(screen, 12, 0, 9, 40)));
   pane.Resize(80, 25);
   EXPECT_TRUE(Shows(pane, screen));
   pane.Resize(60, 20);
-  EXPECT_TRUE(Shows(pane, View(screen, 1, 0, 20, 60)));
+  EXPECT_TRUE(Shows(pane, View(screen, 2, 0, 19, 60)));
   pane.Press({"Enter"});
   EXPECT_EQ(pane.WaitForExit(), 0);
   // The shell's own screen is tmux's to keep through a resize: tmux 3.3 lets a row of the

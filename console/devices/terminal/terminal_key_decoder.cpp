@@ -1,6 +1,8 @@
 #include "terminal_key_decoder.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvadel {
@@ -10,6 +12,11 @@ constexpr std::uint8_t kEscape = 0x1B;
 constexpr std::uint8_t kCtrlQ = 0x11;
 constexpr std::size_t kLongestSequence = 32;  // anything longer is no key: swallowed unread
 constexpr int kX10MouseBytes = 3;
+// A bracketed paste: CSI 200 ~, the text, CSI 201 ~. What goes beyond the type-ahead's worth of a
+// few lines is dropped, as keys beyond it would be.
+constexpr int kPasteStart = 200;
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+constexpr std::size_t kLongestPaste = 64 * 1024;
 
 bool IsParameterByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
 bool IsFinalByte(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
@@ -75,10 +82,26 @@ std::optional<TerminalInput> TildeKey(int number, bool alt) {
   }
 }
 
+// A notch of the wheel, whatever Shift, Alt or Ctrl is held.
+std::optional<TerminalInput> Wheel(int button) {
+  switch (button & ~(4 | 8 | 16)) {
+    case 64:
+      return TerminalInput::Of(ConsoleInput::Of(Chord::kWheelUp));
+    case 65:
+      return TerminalInput::Of(ConsoleInput::Of(Chord::kWheelDown));
+    default:
+      return std::nullopt;
+  }
+}
+
 // CSI < button ; column ; row M (pressed) or m (released), from 1.
 std::optional<TerminalInput> SgrMouse(std::string_view parameters, std::uint8_t final) {
   const std::vector<int> numbers = Numbers(parameters);
-  if (numbers.size() != 3 || !IsLeftButton(numbers[0])) return std::nullopt;
+  if (numbers.size() != 3) return std::nullopt;
+  if (final == 'M') {
+    if (const auto wheel = Wheel(numbers[0])) return wheel;
+  }
+  if (!IsLeftButton(numbers[0])) return std::nullopt;
   const int row = numbers[2] - 1;
   const int column = numbers[1] - 1;
   if (row < 0 || column < 0) return std::nullopt;
@@ -106,6 +129,8 @@ std::optional<TerminalInput> TerminalKeyDecoder::Feed(std::uint8_t byte) {
       return FeedX10Mouse(byte);
     case State::kString:
       return FeedString(byte);
+    case State::kPaste:
+      return FeedPaste(byte);
     case State::kStringEscape:
       if (byte == '\\') {
         state_ = State::kGround;
@@ -199,9 +224,18 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedX10Mouse(std::uint8_t byte)
   const int column = static_cast<std::uint8_t>(sequence_[1]) - 33;
   const int row = static_cast<std::uint8_t>(sequence_[2]) - 33;
   if (button < 0 || column < 0 || row < 0) return std::nullopt;
+  if (const auto wheel = Wheel(button)) return wheel;
   if ((button & 3) == 3) return TerminalInput::Release(row, column);
   if (IsLeftButton(button)) return TerminalInput::Press(row, column);
   return std::nullopt;
+}
+
+std::optional<TerminalInput> TerminalKeyDecoder::FeedPaste(std::uint8_t byte) {
+  if (paste_.size() < kLongestPaste + kPasteEnd.size()) paste_.push_back(static_cast<char>(byte));
+  if (!std::string_view(paste_).ends_with(kPasteEnd)) return std::nullopt;
+  state_ = State::kGround;
+  paste_.resize(std::min(paste_.size() - kPasteEnd.size(), kLongestPaste));
+  return TerminalInput::Paste(std::exchange(paste_, {}));
 }
 
 std::optional<TerminalInput> TerminalKeyDecoder::FeedString(std::uint8_t byte) {
@@ -222,7 +256,7 @@ std::optional<TerminalInput> TerminalKeyDecoder::FinishSs3(std::uint8_t final) c
   return CursorKey(final);
 }
 
-std::optional<TerminalInput> TerminalKeyDecoder::FinishCsi(std::uint8_t final) const {
+std::optional<TerminalInput> TerminalKeyDecoder::FinishCsi(std::uint8_t final) {
   if (!sequence_.empty() && sequence_[0] == '<') {
     return SgrMouse(std::string_view(sequence_).substr(1), final);
   }
@@ -230,6 +264,10 @@ std::optional<TerminalInput> TerminalKeyDecoder::FinishCsi(std::uint8_t final) c
   if (numbers.empty()) return std::nullopt;  // private sequences are no keys
   const int number = numbers[0] == 0 ? 1 : numbers[0];
   const bool alt = alt_ || (numbers.size() > 1 && HasAlt(numbers[1]));
+  if (final == '~' && number == kPasteStart) {
+    state_ = State::kPaste;
+    return std::nullopt;
+  }
   if (final == '~') return TildeKey(number, alt);
   if (final == 'S') {  // F4 with a modifier, as xterm sends it
     if (alt) return TerminalInput::Key(NamedKey::kAltF4);

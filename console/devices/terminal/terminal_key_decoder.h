@@ -11,15 +11,16 @@ namespace korvadel {
 
 // Bytes a terminal in raw mode sends to terminal inputs, fed one byte at a time, with no I/O.
 // UTF-8 is decoded into typed characters, control characters (Ctrl+C among them) included.
-// Escape sequences of the xterm family give the view keys, Alt+F4 and the left mouse button;
-// any other sequence, and Alt with a character, is swallowed whole. So are the terminal's replies
+// Escape sequences of the xterm family give the view keys, Alt+F4, the left mouse button, the
+// wheel and a bracketed paste whole; any other sequence, the terminal's replies to queries among
+// them, and Alt with a character, is swallowed whole. So are the terminal's replies
 // to queries: cursor reports and device attributes (CSI), and the strings of OSC, DCS, SOS, PM
 // and APC up to their BEL or ST.
 class TerminalKeyDecoder {
  public:
   std::optional<TerminalInput> Feed(std::uint8_t byte);
-  // Midway through an escape sequence.
-  bool Pending() const { return state_ != State::kGround; }
+  // Midway through an escape sequence (a paste may take its time).
+  bool Pending() const { return state_ != State::kGround && state_ != State::kPaste; }
   // Nothing followed for a while: an Escape begun is the Escape key alone, and the rest of a
   // sequence will not come.
   std::optional<TerminalInput> Idle();
@@ -33,7 +34,8 @@ class TerminalKeyDecoder {
     kLinuxFunction,
     kX10Mouse,
     kString,
-    kStringEscape
+    kStringEscape,
+    kPaste,
   };
 
   std::optional<TerminalInput> FeedGround(std::uint8_t byte);
@@ -41,13 +43,15 @@ class TerminalKeyDecoder {
   std::optional<TerminalInput> FeedCsi(std::uint8_t byte);
   std::optional<TerminalInput> FeedX10Mouse(std::uint8_t byte);
   std::optional<TerminalInput> FeedString(std::uint8_t byte);
+  std::optional<TerminalInput> FeedPaste(std::uint8_t byte);
   std::optional<TerminalInput> FinishSs3(std::uint8_t final) const;
-  std::optional<TerminalInput> FinishCsi(std::uint8_t final) const;
+  std::optional<TerminalInput> FinishCsi(std::uint8_t final);
 
   State state_ = State::kGround;
   Utf8Decoder utf8_;
   bool alt_ = false;      // the sequence came after an Escape of its own: Alt held
   std::string sequence_;  // parameter and intermediate bytes of a CSI sequence, or mouse bytes
+  std::string paste_;     // a bracketed paste so far
 };
 
 }  // namespace korvadel

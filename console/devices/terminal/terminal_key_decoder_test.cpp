@@ -24,8 +24,8 @@ std::string DescribeConsoleInput(const ConsoleInput& input) {
   const InputMeaning meaning = MeaningOf(input);
   switch (meaning.action) {
     case InputMeaning::Action::kMoveView: {
-      static const char* const kNames[] = {"up",     "down",     "left", "right",
-                                           "pageup", "pagedown", "home", "end"};
+      static const char* const kNames[] = {"up",   "down", "left",     "right",     "pageup",
+                                           "pagedown", "home", "end", "scrollup", "scrolldown"};
       return kNames[static_cast<int>(meaning.view)];
     }
     case InputMeaning::Action::kClose:
@@ -39,6 +39,8 @@ std::string Describe(const TerminalInput& input) {
   switch (input.kind) {
     case TerminalInput::Kind::kInput:
       return DescribeConsoleInput(input.input);
+    case TerminalInput::Kind::kPaste:
+      return "paste " + input.text;
     case TerminalInput::Kind::kPress:
       return "press " + std::to_string(input.row) + "," + std::to_string(input.column);
     case TerminalInput::Kind::kRelease:
@@ -91,7 +93,9 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
       // Other sequences are swallowed whole, what follows them counts.
       {"\x1b[2~x", {"78"}},
       {"\x1b[?1;2cx", {"78"}},
-      {"\x1b[200~12\x1b[201~", {"31", "32"}},
+      // A bracketed paste comes whole, for the console to type.
+      {"\x1b[200~12\r\n3\x1b[201~x", {"paste 12\r\n3", "78"}},
+      {"\x1b[200~\x1b[A\x1b[201~", {"paste \x1b[A"}},
       {"\x1b[[Dx", {"78"}},
       {"\x1bOPx", {"78"}},
       {"\x1b[" + std::string(40, '1') + "Ax", {"78"}},
@@ -115,10 +119,12 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
       // The left mouse button, SGR and X10 reports, cells from 0.
       {"\x1b[<0;12;5M\x1b[<0;12;5m", {"press 4,11", "release 4,11"}},
       {"\x1b[<4;1;1M", {"press 0,0"}},
-      {"\x1b[<64;3;3M\x1b[<32;3;3M\x1b[<2;3;3M", {}},
+      {"\x1b[<64;3;3M\x1b[<65;3;3M", {"scrollup", "scrolldown"}},  // the wheel
+      {"\x1b[<64;3;3m\x1b[<32;3;3M\x1b[<2;3;3M", {}},
       {"\x1b[<0;0;5M\x1b[<0;1M", {}},  // no such cell
       {"\x1b[M !\"\x1b[M#!\"", {"press 1,0", "release 1,0"}},
-      {"\x1b[M`!!x", {"78"}},
+      {"\x1b[M`!!x", {"scrollup", "78"}},
+      {"\x1b[Mb!!x", {"78"}},
   };
   for (const Case& c : cases) {
     TerminalKeyDecoder decoder;

@@ -13,9 +13,10 @@
 namespace korvadel {
 
 namespace {
-// Button presses and releases, in the SGR form where the terminal knows it.
-constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// Each mode's sequences, on and off: button presses and releases and the wheel, in the SGR form
+// where the terminal knows it; pasted text between markers, so that it reads as a paste.
+constexpr std::string_view kModeOn[] = {"\x1b[?1000h\x1b[?1006h", "\x1b[?2004h"};
+constexpr std::string_view kModeOff[] = {"\x1b[?1006l\x1b[?1000l", "\x1b[?2004l"};
 
 // Every signal whose default action ends the program, but those the console takes as inputs
 // (SIGINT, SIGHUP, SIGTERM) and SIGKILL, which nothing can catch.
@@ -70,10 +71,16 @@ void TerminalRestore::NoteScreenTaken(std::string giveBack) {
   screenTaken_ = true;
 }
 
-void TerminalRestore::ReportMouse(bool on) {
-  if (mouseReported_ == on) return;
-  WriteAll(fd_, on ? kMouseOn : kMouseOff);
-  mouseReported_ = on;
+void TerminalRestore::SetMode(Mode mode, bool on) {
+  const auto index = static_cast<std::size_t>(mode);
+  if (modes_[index] == on) return;
+  WriteAll(fd_, on ? kModeOn[index] : kModeOff[index]);
+  modes_[index] = on;
+}
+
+void TerminalRestore::SetAllModes(bool on) {
+  SetMode(Mode::kMouseReports, on);
+  SetMode(Mode::kBracketedPaste, on);
 }
 
 void TerminalRestore::PopTitle() {
@@ -82,7 +89,9 @@ void TerminalRestore::PopTitle() {
 
 void TerminalRestore::Undo() {
   if (undone_.exchange(true)) return;
-  if (mouseReported_) WriteAll(fd_, kMouseOff);
+  for (std::size_t mode = 0; mode < kModes; ++mode) {
+    if (modes_[mode]) WriteAll(fd_, kModeOff[mode]);
+  }
   if (screenTaken_) WriteAll(fd_, giveBackScreen_);
   if (titlePushed_) WriteAll(fd_, kPopTitle);
   if (savedOk_) tcsetattr(fd_, TCSADRAIN, &saved_);

@@ -33,8 +33,12 @@ class TerminalRestore {
   bool TitleIsPushed() const { return titlePushed_; }
   // Gives the terminal back the title it had, for as long as the program is stopped.
   void PopTitle();
-  // Writes the sequence that turns the terminal's mouse reports on or off.
-  void ReportMouse(bool on);
+  // Modes of the terminal the device turns on while it has the screen.
+  enum class Mode { kMouseReports, kBracketedPaste };
+  static constexpr std::size_t kModes = 2;
+  // Writes the sequence that turns the mode on or off, where it is not so already.
+  void SetMode(Mode mode, bool on);
+  void SetAllModes(bool on);
   // The screen whose rows the normal screen keeps when the program ends, so that the dialogue
   // can still be read and scrolled back to.
   void KeepFinalRows(const ScreenBuffer* screen) { finalScreen_ = screen; }
@@ -50,7 +54,7 @@ class TerminalRestore {
   std::atomic<const ScreenBuffer*> finalScreen_{nullptr};
   std::atomic<bool> screenTaken_{false};
   std::atomic<bool> titlePushed_{false};
-  std::atomic<bool> mouseReported_{false};
+  std::atomic<bool> modes_[kModes] = {};
   std::atomic<bool> undone_{false};
 };
 

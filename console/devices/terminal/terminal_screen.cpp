@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
+
 #include "cp1252.h"
 #include "message_box.h"
 
@@ -82,12 +84,19 @@ int TerminalScreen::Rows() const { return LINES; }
 
 int TerminalScreen::Columns() const { return COLS; }
 
+int TerminalScreen::ViewRows() const {
+  const bool tooSmall = LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kColumns;
+  if (tooSmall && LINES > 1) return std::min(LINES - 1, ScreenBuffer::kRows);
+  return std::min(LINES, ScreenBuffer::kRows);
+}
+
 void TerminalScreen::Draw(const ScreenBuffer& cells, const Viewport& view, const MessageBox* box) {
   if (!drawnValid_) {
     erase();  // the cells beyond the view too
     clearok(curscr, TRUE);
   }
   DrawChangedCells(cells, view);
+  DrawStatusRow(view);
   drawnValid_ = true;
   if (box != nullptr) {
     DrawMessageBox(*box);
@@ -95,6 +104,28 @@ void TerminalScreen::Draw(const ScreenBuffer& cells, const Viewport& view, const
   }
   PlaceCursor(cells, view, box != nullptr);
   refresh();
+}
+
+void TerminalScreen::DrawStatusRow(const Viewport& view) {
+  const int row = ViewRows();
+  if (row >= LINES) return;
+  const bool cut = view.Rows() < ScreenBuffer::kRows || view.Columns() < ScreenBuffer::kColumns;
+  std::wstring status;
+  if (cut) {
+    status += view.Left() > 0 ? L"\u25C0 " : L"  ";
+    status += view.Top() > 0 ? L"\u25B2" : L" ";
+    status += view.Top() + view.Rows() < ScreenBuffer::kRows ? L"\u25BC " : L"  ";
+    status += L"Ctrl+Q closes \u00B7 arrows, PgUp/PgDn, Home, End, wheel scroll";
+  } else {
+    status += L"Ctrl+Q closes the window";
+  }
+  status.resize(static_cast<std::size_t>(COLS), L' ');
+  if (cut && view.Left() + view.Columns() < ScreenBuffer::kColumns) status.back() = L'\u25B6';
+  if (drawnValid_ && status == statusDrawn_) return;
+  statusDrawn_ = status;
+  attron(A_DIM);
+  mvaddnwstr(row, 0, status.c_str(), COLS);
+  attroff(A_DIM);
 }
 
 void TerminalScreen::DrawChangedCells(const ScreenBuffer& cells, const Viewport& view) {

@@ -33,12 +33,18 @@ class TerminalScreen {
   void UpdateSize();
   int Rows() const;
   int Columns() const;
+  // The terminal's rows that show the console's screen: all, less one for the status row where
+  // the terminal is too small for the screen.
+  int ViewRows() const;
 
   // Draws what changed since the last Draw: ncurses then sends only the cells that differ.
   void Draw(const ScreenBuffer& cells, const Viewport& view, const MessageBox* box);
 
  private:
   void DrawChangedCells(const ScreenBuffer& cells, const Viewport& view);
+  // The row under the view, where there is one: a quiet hint how to close and how to scroll, and
+  // a mark for each edge of the view that has more of the screen beyond it.
+  void DrawStatusRow(const Viewport& view);
   // Everything is drawn anew at the next Draw: after a start, a resize, a stop or the box.
   void ForgetDrawn() { drawnValid_ = false; }
 
@@ -49,6 +55,7 @@ class TerminalScreen {
   // The character drawn in each cell of the terminal's 80 x 25 at most.
   wchar_t drawn_[ScreenBuffer::kRows][ScreenBuffer::kColumns] = {};
   bool drawnValid_ = false;
+  std::wstring statusDrawn_;
   int outputFd_ = -1;
   struct sigaction signalActions_[std::size(kNcursesSignals)] = {};
 };
