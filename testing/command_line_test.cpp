@@ -92,10 +92,10 @@ std::vector<int> HelpExitCodes(const std::string& path) {
 
 TEST(CommandLineTest, HelpListsOnlyTheExitCodesTheProgramCanGive) {
   using ::testing::ElementsAre;
-  EXPECT_THAT(HelpExitCodes(RECKON_PATH), ElementsAre(0, 1, 2, 106, 200, 255));
-  EXPECT_THAT(HelpExitCodes(THERMO_PATH), ElementsAre(0, 1, 2, 106, 205, 255));
-  EXPECT_THAT(HelpExitCodes(CLOCKSET_PATH), ElementsAre(0, 1, 2, 106, 255));
-  EXPECT_THAT(HelpExitCodes(OMENDAY_PATH), ElementsAre(0, 1, 2, 255));
+  EXPECT_THAT(HelpExitCodes(RECKON_PATH), ElementsAre(0, 1, 2, 74, 106, 200, 255));
+  EXPECT_THAT(HelpExitCodes(THERMO_PATH), ElementsAre(0, 1, 2, 74, 106, 205, 255));
+  EXPECT_THAT(HelpExitCodes(CLOCKSET_PATH), ElementsAre(0, 1, 2, 74, 106, 255));
+  EXPECT_THAT(HelpExitCodes(OMENDAY_PATH), ElementsAre(0, 1, 2, 74, 255));
 }
 
 }  // namespace

@@ -9,15 +9,19 @@ namespace korvadel {
 
 namespace {
 constexpr std::size_t kLineWidth = 79;
-constexpr std::size_t kMeaningIndent = 7;
+constexpr std::size_t kExitMeaningIndent = 7;
+constexpr std::size_t kKeyMeaningIndent = 26;
 
 // The exit codes of the console itself, whatever the dialogue.
-constexpr std::array<ExitCode, 3> kConsoleExitCodes = {{
+constexpr std::array<ExitCode, 4> kConsoleExitCodes = {{
     {1, "the chosen device is not available, or --help or --version could not write its text"},
     {2, "a usage error: an unknown option or an unexpected argument"},
+    {74,
+     "the output could not be written, however the run was going to end; the reason is on "
+     "standard error"},
     {255,
-     "a break key, or the window was closed (also by SIGHUP or SIGTERM, and in the stream "
-     "by the end of input)"},
+     "the window was closed (Ctrl+Q, Alt+F4, its Close button, the terminal going away, "
+     "SIGHUP or SIGTERM; in the stream the end of input), also after a break key"},
 }};
 
 constexpr char kOptions[] =
@@ -32,23 +36,101 @@ constexpr char kOptions[] =
     "Without an option the terminal is used when standard input and output are both\n"
     "terminals, the stream otherwise.\n";
 
-constexpr char kKeys[] =
-    "Keys: Enter ends a line, Backspace takes back the last character typed.\n"
-    "In the terminal:\n"
-    "  Ctrl+C                  break: the dialogue stops until the window is closed\n"
-    "  Ctrl+Q or Alt+F4        closes the window\n"
-    "  arrows, Page Up/Down, Home, End\n"
-    "                          move the view when the terminal is under 80 x 25\n"
-    "  Enter, Space or OK      closes the run-time error box\n"
-    "In the window:\n"
-    "  Ctrl+C or Ctrl+Break    break: the dialogue stops until the window is closed\n"
-    "  the Close button        closes the window (Escape does not)\n"
-    "  arrows, Page Up/Down, Home, End\n"
-    "                          scroll the view when the window is under 80 x 25\n"
-    "  Enter, Escape or OK     closes the run-time error box\n"
-    "In the stream: the byte 0x03 (Ctrl+C) is a break key, and end of input closes\n"
-    "the window. In every device SIGINT is a break key; SIGHUP and SIGTERM close the\n"
-    "window.\n";
+// One row of the keys: what is pressed (or happens), and what it does.
+struct KeyRow {
+  const char* keys;
+  const char* meaning;
+};
+
+// The keys mean the same in the window and in the terminal: the console's one table.
+constexpr KeyRow kCommonKeys[] = {
+    {"Enter", "ends the line typed; so do keypad Enter, Linefeed, Ctrl+M and Ctrl+J"},
+    {"Backspace or Ctrl+H", "takes back the last character typed"},
+    {"Ctrl+C", "a break key: the dialogue stops until the window is closed"},
+    {"Ctrl+Q or Alt+F4", "closes the window: the program ends with 255"},
+    {"arrows, Page Up/Down", "move the view when it is smaller than 80 x 25"},
+    {"Home, End", "the view to the top of the screen, to the cursor's row"},
+    {"the mouse wheel", "scrolls the view three rows"},
+    {"Enter, Space, Escape or a click on OK",
+     "answers the run-time error box: the program ends with the error's number, as it does "
+     "at once when the window is closed while the box is up"},
+};
+
+constexpr KeyRow kWindowKeys[] = {
+    {"Ctrl+Break", "a break key, as Ctrl+C"},
+    {"the Close button", "closes the window, as Ctrl+Q (Escape does not)"},
+    {"drag, double click, triple click", "selects cells, a word, a row: the PRIMARY selection"},
+    {"Ctrl+Shift+C or Ctrl+Insert", "copies the selection to the clipboard"},
+    {"the middle button", "pastes the PRIMARY selection, typed as keys"},
+    {"Ctrl+Shift+V or Shift+Insert", "pastes the clipboard, typed as keys"},
+    {"Ctrl+plus, Ctrl+= or Ctrl+keypad plus", "larger cells; Ctrl+wheel up too"},
+    {"Ctrl+minus or Ctrl+keypad minus", "smaller cells; Ctrl+wheel down too"},
+    {"Ctrl+0", "the cells back to their starting size"},
+};
+
+constexpr KeyRow kTerminalKeys[] = {
+    {"DEL", "takes back the last character, as Backspace"},
+    {"a hung-up terminal", "closes the window, as Ctrl+Q"},
+    {"a stop (SIGTSTP)", "gives the terminal back as it was; fg takes it again"},
+};
+
+constexpr char kTerminalNotes[] =
+    "When the terminal has a row below the 80 x 25 screen, that row says how to\n"
+    "close and how to scroll. When the program ends, the final screen's rows stay on\n"
+    "the terminal's normal screen, to read and scroll back to.\n";
+
+constexpr KeyRow kStreamKeys[] = {
+    {"CR, LF or CR LF", "ends a line; a last line without one still counts as ended"},
+    {"0x08 or 0x7F", "takes back the last character"},
+    {"0x03", "a break key, as Ctrl+C"},
+    {"the end of input", "closes the window"},
+};
+
+constexpr char kSignalNotes[] =
+    "In every device SIGINT is a break key; SIGHUP and SIGTERM close the window.\n";
+
+// `label` and then `text` wrapped in words under each other from column `indent`; a label too
+// wide for that column has a line of its own.
+std::string Wrapped(const std::string& label, std::size_t indent, const std::string& text) {
+  std::string lines;
+  std::string line = label;
+  if (line.size() + 2 > indent) {
+    lines = line + "\n";
+    line.clear();
+  }
+  line.resize(indent, ' ');
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (line.size() > indent && line.size() + 1 + word.size() > kLineWidth) {
+      lines += line + "\n";
+      line = std::string(indent, ' ');
+    } else if (line.size() > indent) {
+      line += ' ';
+    }
+    line += word;
+    start = end + 1;
+  }
+  return lines + line + "\n";
+}
+
+template <std::size_t N>
+std::string KeyLines(const char* heading, const KeyRow (&rows)[N]) {
+  std::string text = std::string(heading) + "\n";
+  for (const KeyRow& row : rows)
+    text += Wrapped(std::string("  ") + row.keys, kKeyMeaningIndent, row.meaning);
+  return text;
+}
+
+std::string KeysText() {
+  return KeyLines("Keys, the same in the window and in the terminal:", kCommonKeys) +
+         KeyLines("In the window also:", kWindowKeys) +
+         KeyLines("In the terminal also:", kTerminalKeys) + kTerminalNotes +
+         KeyLines("In the stream, keys are the bytes of standard input:", kStreamKeys) +
+         kSignalNotes;
+}
 
 struct ExitCodeMeaning {
   int code;
@@ -73,27 +155,11 @@ std::vector<ExitCodeMeaning> AllExitCodes(const ProgramInfo& program) {
   return merged;
 }
 
-// The code right-aligned in its column, the meaning's words wrapped under each other.
+// The code right-aligned in its column, the meaning beside it.
 std::string ExitCodeLines(const ExitCodeMeaning& exitCode) {
   const std::string code = std::to_string(exitCode.code);
-  std::string line = std::string(kMeaningIndent - 2 - code.size(), ' ') + code + "  ";
-  std::string text;
-  const std::string& meaning = exitCode.meaning;
-  std::size_t start = 0;
-  while (start < meaning.size()) {
-    std::size_t end = meaning.find(' ', start);
-    if (end == std::string::npos) end = meaning.size();
-    const std::string word = meaning.substr(start, end - start);
-    if (line.size() > kMeaningIndent && line.size() + 1 + word.size() > kLineWidth) {
-      text += line + "\n";
-      line = std::string(kMeaningIndent, ' ');
-    } else if (line.size() > kMeaningIndent) {
-      line += ' ';
-    }
-    line += word;
-    start = end + 1;
-  }
-  return text + line + "\n";
+  return Wrapped(std::string(kExitMeaningIndent - 2 - code.size(), ' ') + code, kExitMeaningIndent,
+                 exitCode.meaning);
 }
 }  // namespace
 
@@ -101,7 +167,7 @@ std::string HelpText(const ProgramInfo& program) {
   const std::string name = program.name;
   std::string text = "Usage: " + name + " [--window | --terminal | --stream] [--]\n" +
                      "  or:  " + name + " --help | --version\n" + name + " - " + program.summary +
-                     "\n\n" + program.description + "\n" + kOptions + "\n" + kKeys +
+                     "\n\n" + program.description + "\n" + kOptions + "\n" + KeysText() +
                      "\nExit status:\n";
   for (const ExitCodeMeaning& exitCode : AllExitCodes(program)) text += ExitCodeLines(exitCode);
   return text;
