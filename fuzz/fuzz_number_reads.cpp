@@ -71,7 +71,8 @@ bool IntegerText(const std::string& text, __int128& value) {
 void CheckInt(const Outcome& outcome) {
   __int128 expected = 0;
   const bool accepted = IntegerText(outcome.token.substr(0, 32), expected);
-  if (outcome.exitCode == 255 && outcome.token.empty()) return;  // waited for a line that never came
+  if (outcome.exitCode == 255 && outcome.token.empty())
+    return;  // waited for a line that never came
   if (outcome.exitCode != (accepted ? 0 : 106)) std::abort();
   if (accepted && outcome.intValue != static_cast<std::uint16_t>(expected & 0xFFFF)) std::abort();
 }

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.Idle();
   const auto plain = decoder.Feed('a');
   if (!plain || plain->kind != TerminalInput::Kind::kInput ||
-      plain->input.kind != korvadel::ConsoleInput::Kind::kCharacter || plain->input.character != 'a') {
+      plain->input.kind != korvadel::ConsoleInput::Kind::kCharacter ||
+      plain->input.character != 'a') {
     std::abort();
   }
   return 0;

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int decimals = size > 9 ? data[9] % 24 : 2;
   const bool negative = bits >> 63;
   const int exponent = static_cast<int>((bits >> 40) & 0xFF) - 128;  // -128..127
-  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
+  const std::uint64_t significand =
+      (bits & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{1} << 39);
   const auto value = Real::Rounded(negative, significand, exponent - 39);
   if (!value) return 0;  // beyond the largest real: no such value
 
@@ -34,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (start > 0 && text.size() != static_cast<std::size_t>(width)) std::abort();
   if ((text[start] == '-') != value->IsNegative()) std::abort();
 
-  const long double exact = std::ldexp(static_cast<long double>(value->Significand()),
-                                       value->Exponent() - 39) * (negative ? -1 : 1);
+  const long double exact =
+      std::ldexp(static_cast<long double>(value->Significand()), value->Exponent() - 39) *
+      (negative ? -1 : 1);
   const long double shown = std::strtold(text.c_str() + start, nullptr);
   // Half a unit of the last decimal from rounding, and what is lost past 11 significant digits.
   const long double allowed =

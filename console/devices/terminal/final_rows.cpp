@@ -8,7 +8,9 @@ namespace korvadel {
 
 namespace {
 // The control codes, which the console never stores, as blanks.
-char32_t Shown(std::uint8_t code) { return code < 0x20 || code == 0x7F ? U' ' : UnicodeFromCp1252(code); }
+char32_t Shown(std::uint8_t code) {
+  return code < 0x20 || code == 0x7F ? U' ' : UnicodeFromCp1252(code);
+}
 
 // -1 when nothing was written.
 int LastRowWritten(const ScreenBuffer& screen) {

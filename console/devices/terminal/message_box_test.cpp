@@ -41,8 +41,8 @@ TEST(MessageBoxTest, StandsOffTheCursorsRowWhereThereIsRoom) {
     int top;
   };
   const std::vector<Case> cases = {
-      {25, -1, 9},  // no cursor in view: the middle
-      {25, 3, 9},   // the middle hides nothing
+      {25, -1, 9},   // no cursor in view: the middle
+      {25, 3, 9},    // the middle hides nothing
       {25, 10, 15},  // below, where there is more room
       {25, 14, 4},   // above
       {11, 4, 5},    // just below: the only side with room

@@ -79,7 +79,7 @@ class TerminalDevice final : public ConsoleDevice {
   std::optional<MessageBox> box_;
   bool pressedOnButton_ = false;
   std::deque<ConsoleInput> pasted_;  // the inputs of a paste, not yet given to the console
-  std::string unread_;  // bytes read, from unreadNext_ on not yet decoded
+  std::string unread_;               // bytes read, from unreadNext_ on not yet decoded
   std::size_t unreadNext_ = 0;
   bool hungUp_ = false;
   bool closed_ = false;

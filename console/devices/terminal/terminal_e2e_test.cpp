@@ -252,7 +252,8 @@ TEST(TerminalDeviceTest, ASmallTerminalMarksTheEdgesWithMoreAndKeepsTheBoxWhole)
   ASSERT_TRUE(pane.WaitForText("[  OK  ]"));
   EXPECT_TRUE(pane.WaitForScreen([](const std::vector<std::string>& rows) {
     for (const std::string& row : rows) {
-      if (std::regex_search(row, std::regex("\\(X\\) +Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."))) {
+      if (std::regex_search(
+              row, std::regex("\\(X\\) +Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."))) {
         return true;
       }
     }

@@ -24,8 +24,8 @@ std::string DescribeConsoleInput(const ConsoleInput& input) {
   const InputMeaning meaning = MeaningOf(input);
   switch (meaning.action) {
     case InputMeaning::Action::kMoveView: {
-      static const char* const kNames[] = {"up",   "down", "left",     "right",     "pageup",
-                                           "pagedown", "home", "end", "scrollup", "scrolldown"};
+      static const char* const kNames[] = {"up",       "down", "left", "right",    "pageup",
+                                           "pagedown", "home", "end",  "scrollup", "scrolldown"};
       return kNames[static_cast<int>(meaning.view)];
     }
     case InputMeaning::Action::kClose:

@@ -1,6 +1,4 @@
 // The plugin's entry point: opens the display and makes the device.
-#include "device_plugin.h"
-
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
@@ -10,6 +8,7 @@
 #include <cstdlib>
 
 #include "cell_scale.h"
+#include "device_plugin.h"
 #include "window_device.h"
 
 namespace {
@@ -32,8 +31,8 @@ double ScreenDpi(Display* display) {
 }
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice*
-korvadel_open_device(const char* programName, char* whyNot, std::size_t whyNotSize) noexcept {
+extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
+    const char* programName, char* whyNot, std::size_t whyNotSize) noexcept {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::snprintf(whyNot, whyNotSize, "cannot open the display %s", XDisplayName(nullptr));
