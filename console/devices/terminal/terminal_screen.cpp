@@ -115,7 +115,7 @@ void TerminalScreen::DrawStatusRow(const Viewport& view) {
     status += view.Left() > 0 ? L"\u25C0 " : L"  ";
     status += view.Top() > 0 ? L"\u25B2" : L" ";
     status += view.Top() + view.Rows() < ScreenBuffer::kRows ? L"\u25BC " : L"  ";
-    status += L"Ctrl+Q closes \u00B7 arrows, PgUp/PgDn, Home, End, wheel scroll";
+    status += L"Ctrl+Q closes \u00B7 arrows, PgUp/PgDn, wheel scroll";
   } else {
     status += L"Ctrl+Q closes the window";
   }
