@@ -16,7 +16,7 @@ struct TerminalInput {
   ConsoleInput input;  // kInput
   int row = 0;         // kPress, kRelease: the terminal cell, counted from 0
   int column = 0;
-  std::string text;  // kPaste: the pasted bytes, UTF-8
+  std::string text = {};  // kPaste: the pasted bytes, UTF-8
 
   static TerminalInput Of(ConsoleInput input) { return {Kind::kInput, input}; }
   static TerminalInput Character(char32_t c) { return Of(ConsoleInput::Character(c)); }
