@@ -36,12 +36,15 @@ Outcome Read(Kind kind, const std::string& line) {
     }
     c.CloseConsole();
   });
-  // The typed line as the editor kept it, then its first token.
+  // The typed line as the editor kept it, then its first token. BS and DEL are Backspace; the
+  // five codes Windows-1252 leaves undefined cannot be typed.
   std::string kept;
   for (const char ch : line) {
     const auto code = static_cast<unsigned char>(ch);
-    if (code == 0x08 && !kept.empty()) kept.pop_back();
-    if (code >= ' ' && kept.size() < 126) kept.push_back(ch);
+    const bool undefined =
+        code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+    if ((code == 0x08 || code == 0x7F) && !kept.empty()) kept.pop_back();
+    if (code >= ' ' && code != 0x7F && !undefined && kept.size() < 126) kept.push_back(ch);
   }
   const auto start = kept.find_first_not_of(' ');
   if (start != std::string::npos) {
@@ -128,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Kind kind = data[0] % 2 == 0 ? Kind::kInt : Kind::kReal;
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
   // One line, without a break key: Enter and Ctrl+C are the console's business.
-  std::erase_if(line, [](char c) { return c == '\r' || c == '\x03'; });
+  std::erase_if(line, [](char c) { return c == '\r' || c == '\n' || c == '\x03'; });
   const Outcome outcome = Read(kind, line);
   if (kind == Kind::kInt) {
     CheckInt(outcome);
