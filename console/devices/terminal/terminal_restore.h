@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ending_signals.h"
+
 namespace korvadel {
 
 // Every change the terminal device makes to the terminal, recorded as it is made and undone on
@@ -13,7 +15,7 @@ namespace korvadel {
 // program (a crash, SIGUSR1, SIGALRM, ...) comes first, once by the signal handler, which then
 // lets the signal take its course, so that the shell sees it. A signal ignored when the program
 // started stays ignored.
-class TerminalRestore {
+class TerminalRestore final : public TerminalUndo {
  public:
   // Saves the terminal's modes before anything changes them.
   explicit TerminalRestore(int fd);
@@ -35,7 +37,7 @@ class TerminalRestore {
   void ReportMouse(bool on);
 
   // Undoes what is left to undo, once; safe in a signal handler.
-  void Undo();
+  void Undo() override;
 
  private:
   int fd_;
