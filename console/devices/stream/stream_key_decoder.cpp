@@ -1,6 +1,5 @@
 #include "stream_key_decoder.h"
 
-
 namespace korvadel {
 
 std::optional<char32_t> StreamKeyDecoder::Feed(std::uint8_t byte) {
