@@ -76,7 +76,14 @@ std::string RunScript(const std::string& directory, const PaneCommand& command) 
   script.append("printf '\\033]2;").append(TmuxPane::kShellTitle).append("\\033\\\\'\n");
   script.append("stty -a >").append(dir).append("/modes-before\n");
   script.append("echo '").append(TmuxPane::kLineBefore).append("'\n");
-  script.append(commandLine).append("\nstatus=$?\n");
+  if (command.pipeTo.empty()) {
+    script.append(commandLine).append("\nstatus=$?\n");
+  } else {
+    // The exit code is the program's, not that of the command it pipes to.
+    script.append("{ ").append(commandLine).append("; echo $? >").append(dir);
+    script.append("/piped-status; } | ").append(command.pipeTo).append("\n");
+    script.append("status=$(cat ").append(dir).append("/piped-status)\n");
+  }
   if (command.jobControl) {
     // While the program is stopped the shell notes the modes and waits for the test's fg.
     script.append("while [ $status = " + std::to_string(128 + SIGTSTP) + " ]; do\n");

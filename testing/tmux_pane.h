@@ -16,6 +16,9 @@ struct PaneCommand {
   int rows = 25;
   // The shell runs the program as a job it can stop and continue with fg, as an interactive one.
   bool jobControl = false;
+  // A shell command line that reads the program's standard output (tee FILE); the terminal then
+  // is the program's standard input alone.
+  std::string pipeTo = {};
 };
 
 // A built program run full screen in a real terminal: a pane of a tmux server of its own, on a

@@ -14,11 +14,13 @@ namespace {
 struct WatchedSignal {
   int number;
   unsigned bit;
-  bool terminalOnly;
+  DeviceSignals::Watch leastWatch;  // watched from this watch on
 };
+using Watch = DeviceSignals::Watch;
 constexpr WatchedSignal kWatched[] = {
-    {SIGINT, 1, false},  {SIGHUP, 2, false}, {SIGTERM, 2, false},
-    {SIGWINCH, 4, true}, {SIGTSTP, 8, true},
+    {SIGINT, 1, Watch::kConsole},    {SIGHUP, 2, Watch::kConsole},
+    {SIGTERM, 2, Watch::kConsole},   {SIGTSTP, 8, Watch::kConsoleAndStops},
+    {SIGWINCH, 4, Watch::kTerminal},
 };
 
 std::atomic<unsigned> arrived{0};
@@ -55,7 +57,7 @@ DeviceSignals::DeviceSignals(Watch watch) {
   const struct sigaction action = HandlerAction();
   for (std::size_t i = 0; i < std::size(kWatched); ++i) {
     installed[i] = false;
-    if (kWatched[i].terminalOnly && watch != Watch::kTerminal) continue;
+    if (watch < kWatched[i].leastWatch) continue;
     sigaction(kWatched[i].number, nullptr, &previous[i]);
     if (previous[i].sa_handler == SIG_IGN) continue;  // ignored by whoever started us
     installed[i] = sigaction(kWatched[i].number, &action, nullptr) == 0;

@@ -12,13 +12,15 @@ namespace korvadel {
 // signal and wakes the wait through a descriptor, so a signal takes effect when a device asks:
 // while the console waits and after each output, never in the middle of a statement. Asking
 // costs no system call unless a signal came. A signal ignored when the program started stays
-// ignored. The terminal device also takes SIGWINCH (a resize) and SIGTSTP (a stop) this way.
+// ignored. A device that changes the terminal's modes also takes SIGTSTP (a stop) this way, and
+// the terminal device SIGWINCH (a resize) too.
 //
 // The handler does not restart an interrupted system call, so a write that blocks ends early
 // when a signal comes. One instance at a time.
 class DeviceSignals {
  public:
-  enum class Watch { kConsole, kTerminal };
+  // Each watches what the one before it does, and more.
+  enum class Watch { kConsole, kConsoleAndStops, kTerminal };
 
   explicit DeviceSignals(Watch watch = Watch::kConsole);
   ~DeviceSignals();

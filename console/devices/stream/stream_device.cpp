@@ -22,8 +22,12 @@ namespace {
 constexpr std::size_t kFlushThreshold = 4096;
 constexpr unsigned kMemoryDevices = 1;  // /dev/null, /dev/full and their kind
 
-// A terminal in line mode has shown each typed line already.
-bool TerminalEchoesInput(int inputFd, int outputFd) { return isatty(inputFd) && isatty(outputFd); }
+DeviceSignals::Watch WatchFor(const InputTerminal& terminal) {
+  // A stop gives the terminal back its modes first.
+  return terminal.Echoes() == InputTerminal::Echo::kByDevice
+             ? DeviceSignals::Watch::kConsoleAndStops
+             : DeviceSignals::Watch::kConsole;
+}
 
 // A file or a memory device takes a write at once: no wait for a reader to ask before it.
 bool NeverBlocks(int fd) {
@@ -38,23 +42,38 @@ StreamDevice::StreamDevice(int inputFd, int outputFd, int errorFd)
     : outputFd_(outputFd),
       errorFd_(errorFd),
       outputNeverBlocks_(NeverBlocks(outputFd)),
+      terminal_(inputFd, outputFd),
+      signals_(WatchFor(terminal_)),
       input_(inputFd),
-      printer_(TerminalEchoesInput(inputFd, outputFd)) {}
+      printer_(terminal_.Echoes() == InputTerminal::Echo::kLineMode) {}
 
 void StreamDevice::ShowScreen(const ScreenView& view) {
+  if (terminal_.Echoes() == InputTerminal::Echo::kByDevice) echoPending_ += echo_.Update(view);
   pending_ += printer_.Update(view);
   if (pending_.size() >= kFlushThreshold) Flush();
 }
 
 ConsoleInput StreamDevice::WaitForInput() {
-  if (!pending_.empty()) Flush();
+  Flush();
   for (;;) {
     if (const auto signal = TakeSignal()) return *signal;
     if (!failure_.empty()) return ConsoleInput::CloseRequest();
     if (inputEnded_) return ConsoleInput::CloseRequest();
+    if (TakeStop()) {
+      Flush();
+      continue;
+    }
     std::uint8_t byte;
     switch (input_.Next(byte, signals_)) {
       case StreamInput::Got::kByte:
+        if (terminal_.IsEndOfFileKey(byte)) {
+          // As in the terminal's line mode: on an empty line it ends the input; after typed
+          // characters a second one right after it does, the line counting as the last one.
+          if (echo_.ShowsNothing()) lineOpen_ = false;
+          if (!lineOpen_ || std::exchange(endOfFileKeyLast_, true)) return EndOfInput();
+          break;
+        }
+        endOfFileKeyLast_ = false;
         if (const auto character = decoder_.Feed(byte)) {
           lineOpen_ = KeyFromCharacter(*character) != keys::kEnter;
           return ConsoleInput::Character(*character);
@@ -83,9 +102,20 @@ std::optional<ConsoleInput> StreamDevice::TakeSignal() {
     // A break or a close while output waited: nothing more is written for the dialogue, and
     // the output that waits is not waited for.
     pending_.clear();
+    echoPending_.clear();
     return std::exchange(interruption_, std::nullopt);
   }
   return signals_.Take();
+}
+
+bool StreamDevice::TakeStop() {
+  if (!signals_.TakeStop()) return false;
+  terminal_.GiveBack();
+  signals_.StopAsAsked();
+  terminal_.Take();
+  // The shell wrote where the echo was: the line typed so far is shown again from the cursor.
+  echoPending_ = echo_.Rewrite();
+  return true;
 }
 
 bool StreamDevice::ShowMessageBox(std::string_view message) {
@@ -108,10 +138,19 @@ void StreamDevice::Close() {
     interruption_.reset();
   }
   pending_.clear();
+  echoPending_.clear();
   input_.GiveBack(decoder_.AfterCarriageReturn());
+  terminal_.GiveBack();
 }
 
 StreamDevice::Written StreamDevice::Flush() {
+  // The echo of a line is erased before its row goes out, for the row to show it once. Like the
+  // terminal's own echo it is no output of the program's: a terminal that is gone (hung up, with
+  // SIGHUP on its way) fails nothing.
+  if (failure_.empty() &&
+      WriteWatching(terminal_.EchoFd(), echoPending_, false) == Written::kFailed) {
+    failure_.clear();
+  }
   return WriteWatching(outputFd_, pending_, outputNeverBlocks_);
 }
 
@@ -127,6 +166,7 @@ StreamDevice::Written StreamDevice::WriteWatching(int fd, std::string& bytes, bo
       pollfd fds[] = {{fd, POLLOUT, 0}, {signals_.Descriptor(), POLLIN, 0}};
       if (poll(fds, 2, -1) < 0 || fds[1].revents != 0) signals_.Woken();
       if ((interruption_ = signals_.Take())) return Written::kInterrupted;
+      if (TakeStop()) continue;
       if (fds[0].revents == 0) continue;
     }
     const std::size_t size =

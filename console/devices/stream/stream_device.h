@@ -5,16 +5,20 @@
 
 #include "console_device.h"
 #include "device_signals.h"
+#include "input_terminal.h"
 #include "stream_input.h"
 #include "stream_key_decoder.h"
 #include "stream_printer.h"
+#include "typed_line_echo.h"
 
 namespace korvadel {
 
 // The console on standard input and output, for scripts and pipes. Keys are read only while the
 // console waits, and nothing after the program's last line is consumed. End of input is the
 // window being closed. The error box is its message on standard error. A write that waits for
-// its reader still hears the signals; output that cannot be written is an output failure.
+// its reader still hears the signals; output that cannot be written is an output failure. Typed
+// at a terminal that does not show the output, the line being typed is echoed by the device, so
+// that a reader of the output that shows it (tee) shows each typed line once.
 class StreamDevice final : public ConsoleDevice {
  public:
   StreamDevice(int inputFd, int outputFd, int errorFd);
@@ -31,7 +35,8 @@ class StreamDevice final : public ConsoleDevice {
  private:
   enum class Written { kAll, kInterrupted, kFailed };
 
-  // Writes what is pending to standard output; stops early at a signal or a failure.
+  // Writes what is pending to the terminal's echo and to standard output; stops early at a signal
+  // or a failure.
   Written Flush();
   // Writes `bytes` to `fd`, erasing what was written; stops early as Flush does.
   Written WriteWatching(int fd, std::string& bytes, bool neverBlocks);
@@ -39,19 +44,26 @@ class StreamDevice final : public ConsoleDevice {
   std::optional<ConsoleInput> TakeSignal();
   // A last line without its line end still counts as ended by Enter; then the input ends.
   ConsoleInput EndOfInput();
+  // A stop that came: the terminal as it was while the program is stopped. False when none came.
+  bool TakeStop();
 
   int outputFd_;
   int errorFd_;
   bool outputNeverBlocks_;
+  InputTerminal terminal_;
   DeviceSignals signals_;
   StreamInput input_;
   StreamKeyDecoder decoder_;
   StreamPrinter printer_;
+  TypedLineEcho echo_;
+  std::string echoPending_;                   // echo not yet written
   std::string pending_;                       // output not yet written
   std::optional<ConsoleInput> interruption_;  // the signal that cut a write short
   std::string failure_;
   // Keys were taken since the last Enter: a line is open.
   bool lineOpen_ = false;
+  // The last byte was the terminal's end-of-file key, which handed a line over without Enter.
+  bool endOfFileKeyLast_ = false;
   bool inputEnded_ = false;
 };
 

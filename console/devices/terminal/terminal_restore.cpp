@@ -1,11 +1,8 @@
 #include "terminal_restore.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <iterator>
 #include <utility>
 
+#include "ending_signals.h"
 #include "final_rows.h"
 #include "terminal_title.h"
 #include "write_all.h"
@@ -18,52 +15,16 @@ namespace {
 constexpr std::string_view kModeOn[] = {"\x1b[?1000h\x1b[?1006h", "\x1b[?2004h"};
 constexpr std::string_view kModeOff[] = {"\x1b[?1006l\x1b[?1000l", "\x1b[?2004l"};
 
-// Every signal whose default action ends the program, but those the console takes as inputs
-// (SIGINT, SIGHUP, SIGTERM) and SIGKILL, which nothing can catch.
-constexpr int kEndingSignals[] = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT,   SIGQUIT, SIGSYS,
-                                  SIGTRAP, SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU,
-                                  SIGXFSZ, SIGPWR,  SIGIO,   SIGSTKFLT, SIGPIPE};
-struct sigaction previousActions[std::size(kEndingSignals)];
-bool caught[std::size(kEndingSignals)];
-std::atomic<TerminalRestore*> activeRestore{nullptr};
-
-void OnEndingSignal(int signal) {
-  if (TerminalRestore* restore = activeRestore.load()) restore->Undo();
-  // The signal then does what it would have done: the previous handler, or the default action.
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    if (kEndingSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
-  }
-  raise(signal);
-}
-
-void CatchEndingSignals() {
-  struct sigaction action = {};
-  action.sa_handler = OnEndingSignal;
-  sigfillset(&action.sa_mask);
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
-    caught[i] = previousActions[i].sa_handler != SIG_IGN &&
-                sigaction(kEndingSignals[i], &action, nullptr) == 0;
-  }
-}
-
-void ReleaseEndingSignals() {
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    if (caught[i]) sigaction(kEndingSignals[i], &previousActions[i], nullptr);
-  }
-}
 }  // namespace
 
 TerminalRestore::TerminalRestore(int fd) : fd_(fd) {
   savedOk_ = tcgetattr(fd_, &saved_) == 0;
-  activeRestore = this;
-  CatchEndingSignals();
+  CatchEndingSignals(*this);
 }
 
 TerminalRestore::~TerminalRestore() {
   Undo();
   ReleaseEndingSignals();
-  activeRestore = nullptr;
 }
 
 void TerminalRestore::NoteScreenTaken(std::string giveBack) {

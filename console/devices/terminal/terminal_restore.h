@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ending_signals.h"
 #include "screen_buffer.h"
 
 namespace korvadel {
@@ -15,7 +16,7 @@ namespace korvadel {
 // program (a crash, SIGUSR1, SIGALRM, ...) comes first, once by the signal handler, which then
 // lets the signal take its course, so that the shell sees it. A signal ignored when the program
 // started stays ignored.
-class TerminalRestore {
+class TerminalRestore final : public TerminalUndo {
  public:
   // Saves the terminal's modes before anything changes them.
   explicit TerminalRestore(int fd);
@@ -44,7 +45,7 @@ class TerminalRestore {
   void KeepFinalRows(const ScreenBuffer* screen) { finalScreen_ = screen; }
 
   // Undoes what is left to undo, once; safe in a signal handler.
-  void Undo();
+  void Undo() override;
 
  private:
   int fd_;
