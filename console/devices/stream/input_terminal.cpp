@@ -1,11 +1,17 @@
 #include "input_terminal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvadel {
 
 namespace {
+bool ReaderMayShow(int outputFd) {
+  struct stat status;
+  return fstat(outputFd, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
 // The input's own descriptor when it can be written, else the same terminal opened for writing.
 int OpenEchoFd(int inputFd, bool& opened) {
   opened = false;
@@ -24,6 +30,9 @@ InputTerminal::InputTerminal(int inputFd, int outputFd) : inputFd_(inputFd) {
     echo_ = Echo::kLineMode;
     return;
   }
+  // Only a reader such as tee shows the transcript on the terminal again; behind a file the
+  // terminal's own echo stays the one that shows the typed line.
+  if (!ReaderMayShow(outputFd)) return;
   echoFd_ = OpenEchoFd(inputFd_, echoFdOpened_);
   if (echoFd_ < 0) return;  // the terminal keeps echoing itself
   echo_ = Echo::kByDevice;

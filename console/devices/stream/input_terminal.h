@@ -10,16 +10,16 @@
 namespace korvadel {
 
 // Standard input when it is a terminal. When standard output is the same terminal, the terminal's
-// line mode shows each typed line, and the transcript leaves it out. When it is not (a pipe to
-// tee, a file), the transcript holds each typed line, and a reader such as tee shows it once
-// more: then the terminal's own echo and line mode are turned off for the run, so that the device
+// line mode shows each typed line, and the transcript leaves it out. When it is not, the
+// transcript holds each typed line; behind a pipe a reader such as tee shows it once more: then
+// the terminal's own echo and line mode are turned off for the run, so that the device
 // echoes the line being typed itself, and the terminal's modes are given back on every way out
 // (the end of the run, a stop, a signal whose default action ends the program). Signals stay on:
 // Ctrl+C, Ctrl+\ and Ctrl+Z still send theirs.
 class InputTerminal final : public TerminalUndo {
  public:
   enum class Echo {
-    kNone,      // not a terminal, or one the device cannot write to, left as it is
+    kNone,      // not a terminal, output to a file, or one the device cannot write to: as it is
     kLineMode,  // the terminal shows each typed line where the output goes too
     kByDevice,  // the device shows the line being typed, on EchoFd()
   };

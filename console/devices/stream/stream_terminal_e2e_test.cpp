@@ -132,3 +132,36 @@ TEST(StreamTerminalTest, EveryWayOutGivesTheTerminalItsModesBack) {
 
 }  // namespace
 }  // namespace korvadel
+
+namespace korvadel {
+namespace {
+
+// Behind a file, nothing shows the transcript again: the terminal's own echo shows each typed
+// line, once, and the file holds it too.
+TEST(StreamTerminalTest, BehindAFileTheTerminalsOwnEchoShowsTheTypedLine) {
+  char directory[] = "/tmp/krv-file-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const std::string log = std::string(directory) + "/log";
+  TmuxPane pane({.program = "/bin/sh",
+                 .arguments = {"-c", std::string("exec '") + RECKON_PATH + "' >'" + log + "'"}});
+  ASSERT_TRUE(pane.WaitForText(TmuxPane::kLineBefore));
+  pane.Type("A");
+  pane.Press({"Enter"});
+  pane.Type("12");
+  pane.Press({"Enter"});
+  ASSERT_TRUE(pane.WaitForText("12"));
+  const std::vector<std::string> screen = pane.Screen();
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), "A"), 1) << testing::PrintToString(screen);
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), "12"), 1);
+  pane.Press({"C-d"});
+  EXPECT_EQ(pane.WaitForExit(), 255);
+  EXPECT_EQ(pane.ModesAfter(), pane.ModesBefore());
+  std::ifstream file(log);
+  std::string transcript((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(transcript.find("\nA\n"), std::string::npos);
+  EXPECT_NE(transcript.find(kFirstPrompt + "  12\n"), std::string::npos);
+  std::filesystem::remove_all(directory);
+}
+
+}  // namespace
+}  // namespace korvadel
