@@ -75,6 +75,18 @@ class WindowTest : public ::testing::Test {
     return PollUntil([&] { return CursorCell(window) == cell; });
   }
 
+  // The error box over reckon's `window`, once it shows; 0 on time-out.
+  WindowId WaitForErrorBox(WindowId window) {
+    WindowId box = 0;
+    PollUntil([&] {
+      for (const WindowId candidate : display_.WindowsOfClass("reckon")) {
+        if (candidate != window) box = candidate;
+      }
+      return box != 0;
+    });
+    return box;
+  }
+
   // The caret goes, and stays away for longer than it blinks.
   bool CaretStaysHidden(WindowId window) {
     if (!PollUntil([&] { return !display_.FindCursor(window); })) return false;
@@ -147,13 +159,8 @@ TEST_F(WindowTest, ABadNumberShowsTheErrorBoxOverTheWindowAndItsOkExitsWithTheNu
   ASSERT_NE(window, 0u);
   TypeLine("A");
   TypeLine("12x");
-  WindowId box = 0;
-  ASSERT_TRUE(PollUntil([&] {
-    for (const WindowId candidate : display_.WindowsOfClass("reckon")) {
-      if (candidate != window) box = candidate;
-    }
-    return box != 0;
-  }));
+  const WindowId box = WaitForErrorBox(window);
+  ASSERT_NE(box, 0u);
   EXPECT_EQ(display_.Caption(box), "");
   // The window stays as the failure left it: its caption, and the cursor on the row below "12x".
   EXPECT_EQ(display_.Caption(window), kReckonCaption);
@@ -196,13 +203,8 @@ TEST_F(WindowTest, TheErrorBoxTakesItsAnswersAndACloseEndsWithTheErrorsNumber) {
     ASSERT_NE(window, 0u);
     TypeLine("A");
     TypeLine("12x");
-    WindowId box = 0;
-    ASSERT_TRUE(PollUntil([&] {
-      for (const WindowId candidate : display_.WindowsOfClass("reckon")) {
-        if (candidate != window) box = candidate;
-      }
-      return box != 0;
-    }));
+    const WindowId box = WaitForErrorBox(window);
+    ASSERT_NE(box, 0u);
     display_.Focus(c.inBox ? box : window);
     display_.Type("7");  // typing does not answer it
     if (c.answer == "SIGTERM") {
