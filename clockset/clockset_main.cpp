@@ -1,4 +1,5 @@
 #include "clockset_dialogue.h"
+#include "clockset_icon_mark.h"
 #include "launch.h"
 #include "program_clock.h"
 
@@ -10,14 +11,17 @@ constexpr korvadel::ExitCode kClocksetExitCodes[] = {
 };
 
 constexpr korvadel::ProgramInfo kClockset{
-    "clockset", "shows and sets the system date and time",
+    "clockset",
+    "shows and sets the system date and time",
     "Shows the local time and date and asks whether to set them. On Y or y it reads\n"
     "hours, minutes and seconds, then year, month and day, checks that they make a\n"
     "time of day and a calendar date, and sets the system clock to that moment,\n"
     "through the system's time-date service where it runs (which may ask for an\n"
     "administrator's password). It says whether the system took them, and why not.\n"
     "Any other answer is refused.\n",
-    "1.0", kClocksetExitCodes};
+    "1.0",
+    kClocksetExitCodes,
+    korvadel::kClocksetIconMark};
 
 // Who can answer if the system asks to authorise setting the clock, as the console's device allows.
 korvadel::ClockAuthorisation AuthorisationFor(korvadel::Console& console) {

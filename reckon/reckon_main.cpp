@@ -1,5 +1,6 @@
 #include "launch.h"
 #include "reckon_dialogue.h"
+#include "reckon_icon_mark.h"
 
 namespace {
 constexpr korvadel::ExitCode kReckonExitCodes[] = {
@@ -9,13 +10,16 @@ constexpr korvadel::ExitCode kReckonExitCodes[] = {
 };
 
 constexpr korvadel::ProgramInfo kReckon{
-    "reckon", "a 16-bit integer calculator",
+    "reckon",
+    "a 16-bit integer calculator",
     "Asks for an operation (A or a adds, M or m subtracts, U or u multiplies, D or d\n"
     "divides), then for two whole numbers, and shows the answer with two decimals.\n"
     "A number is decimal with an optional sign, or hexadecimal after a $, and keeps\n"
     "its low 16 bits; sums, differences and products wrap around in 16 bits, and\n"
     "division is in real arithmetic. Any other choice is refused.\n",
-    "1.0", kReckonExitCodes};
+    "1.0",
+    kReckonExitCodes,
+    korvadel::kReckonIconMark};
 }  // namespace
 
 int main(int argc, char** argv) {

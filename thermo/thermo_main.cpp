@@ -1,5 +1,6 @@
 #include "launch.h"
 #include "thermo_dialogue.h"
+#include "thermo_icon_mark.h"
 
 namespace {
 constexpr korvadel::ExitCode kThermoExitCodes[] = {
@@ -9,12 +10,15 @@ constexpr korvadel::ExitCode kThermoExitCodes[] = {
 };
 
 constexpr korvadel::ProgramInfo kThermo{
-    "thermo", "converts a temperature from Fahrenheit to Celsius",
+    "thermo",
+    "converts a temperature from Fahrenheit to Celsius",
     "Reads a temperature in degrees Fahrenheit and shows it in degrees Celsius with\n"
     "two decimals, worked out as (F - 32) x 5 / 9 in real arithmetic of about 12\n"
     "significant digits. A number is decimal, with an optional sign, point and\n"
     "exponent (1.5E2).\n",
-    "1.0", kThermoExitCodes};
+    "1.0",
+    kThermoExitCodes,
+    korvadel::kThermoIconMark};
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "icon_shape.h"
+
 namespace korvadel {
 
 // One exit code and what it means, as --help and the manual give it.
@@ -18,6 +20,7 @@ struct ProgramInfo {
   const char* description;  // lines of at most 79 characters, each ended by "\n"
   const char* version;
   std::span<const ExitCode> exitCodes;
+  std::span<const IconShape> iconMark = {};  // its own mark on its window icon
 };
 
 // Exit codes that several programs give in the same sense.

@@ -6,7 +6,8 @@
 #include "terminal_device.h"
 
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
-    const char*, char* whyNot, std::size_t whyNotSize) noexcept {
+    const char*, const korvadel::IconShape*, std::size_t, char* whyNot,
+    std::size_t whyNotSize) noexcept {
   std::string reason;
   std::unique_ptr<korvadel::TerminalDevice> device = korvadel::TerminalDevice::Open(reason);
   if (!device) std::snprintf(whyNot, whyNotSize, "%s", reason.c_str());

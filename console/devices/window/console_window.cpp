@@ -51,7 +51,6 @@ ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* pro
   resizable(view_);
   FitToCells();
   xclass(programName);
-  SetProgramIcon(*this, programName);
   callback(OnClose, this);
 }
 

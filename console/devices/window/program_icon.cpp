@@ -3,60 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <string>
 
 namespace korvadel {
 
 namespace {
-// The shapes on a 64-unit square, as in desktop/<program>.svg.
-struct Shape {
-  enum class Kind { kRect, kDisc, kRing } kind;
-  double a, b, c, d;  // a rect's corners (and `radius`); a disc's or ring's centre and radius
-  double radius;      // a rect's rounded corners; a ring's width
-  std::uint32_t rgb;
-};
-using Kind = Shape::Kind;
+using Kind = IconShape::Kind;
 
-constexpr std::array<Shape, 4> kFrame = {{
+// The console window every icon shows, on a 64-unit square.
+constexpr std::array<IconShape, 4> kFrame = {{
     {Kind::kRect, 4, 8, 60, 56, 5, 0x2B3A55},
     {Kind::kRect, 4, 8, 60, 17, 5, 0x41577F},
     {Kind::kRect, 4, 13, 60, 17, 0, 0x41577F},
     {Kind::kRect, 8, 19, 56, 52, 0, 0xFBFBF6},
 }};
 
-const std::map<std::string, std::vector<Shape>, std::less<>>& Marks() {
-  static const std::map<std::string, std::vector<Shape>, std::less<>> marks = {
-      {"reckon",
-       {{Kind::kRect, 13, 33, 29, 37, 0, 0x1C1C1C},
-        {Kind::kRect, 19, 27, 23, 43, 0, 0x1C1C1C},
-        {Kind::kRect, 35, 29, 51, 33, 0, 0x0050C8},
-        {Kind::kRect, 35, 37, 51, 41, 0, 0x0050C8}}},
-      {"thermo",
-       {{Kind::kRect, 28, 22, 36, 44, 4, 0x1C1C1C},
-        {Kind::kDisc, 32, 44, 6.5, 0, 0, 0x1C1C1C},
-        {Kind::kRect, 30, 30, 34, 44, 0, 0xD0211B},
-        {Kind::kDisc, 32, 44, 4.5, 0, 0, 0xD0211B}}},
-      {"clockset",
-       {{Kind::kRing, 32, 35.5, 13, 0, 2.5, 0x1C1C1C},
-        {Kind::kRect, 30.5, 26, 33.5, 37, 0, 0x1C1C1C},
-        {Kind::kRect, 30.5, 34, 41, 37, 0, 0x0050C8}}},
-      {"omenday",
-       {{Kind::kDisc, 32, 35.5, 7.5, 0, 0, 0xE8A317},
-        {Kind::kDisc, 32, 23.5, 2, 0, 0, 0xE8A317},
-        {Kind::kDisc, 32, 47.5, 2, 0, 0, 0xE8A317},
-        {Kind::kDisc, 20, 35.5, 2, 0, 0, 0xE8A317},
-        {Kind::kDisc, 44, 35.5, 2, 0, 0, 0xE8A317},
-        {Kind::kDisc, 23.5, 27, 2, 0, 0, 0xE8A317},
-        {Kind::kDisc, 40.5, 27, 2, 0, 0, 0xE8A317},
-        {Kind::kDisc, 23.5, 44, 2, 0, 0, 0xE8A317},
-        {Kind::kDisc, 40.5, 44, 2, 0, 0, 0xE8A317}}},
-  };
-  return marks;
-}
-
-bool Inside(const Shape& shape, double x, double y) {
+bool Inside(const IconShape& shape, double x, double y) {
   switch (shape.kind) {
     case Kind::kRect: {
       if (x < shape.a || x > shape.c || y < shape.b || y > shape.d) return false;
@@ -75,20 +37,18 @@ bool Inside(const Shape& shape, double x, double y) {
 }
 
 // The colour at a point, the last shape painted there winning; none outside every shape.
-std::optional<std::uint32_t> ColourAt(const std::vector<Shape>& shapes, double x, double y) {
+std::optional<std::uint32_t> ColourAt(const std::vector<IconShape>& shapes, double x, double y) {
   std::optional<std::uint32_t> colour;
-  for (const Shape& shape : shapes) {
+  for (const IconShape& shape : shapes) {
     if (Inside(shape, x, y)) colour = shape.rgb;
   }
   return colour;
 }
 }  // namespace
 
-std::vector<std::uint8_t> ProgramIconRgba(std::string_view program, int size) {
-  std::vector<Shape> shapes(kFrame.begin(), kFrame.end());
-  if (const auto mark = Marks().find(program); mark != Marks().end()) {
-    shapes.insert(shapes.end(), mark->second.begin(), mark->second.end());
-  }
+std::vector<std::uint8_t> ProgramIconRgba(std::span<const IconShape> mark, int size) {
+  std::vector<IconShape> shapes(kFrame.begin(), kFrame.end());
+  shapes.insert(shapes.end(), mark.begin(), mark.end());
   // Four by four samples a pixel smooth the edges.
   constexpr int kSamples = 4;
   std::vector<std::uint8_t> pixels;

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <span>
 #include <vector>
+
+#include "icon_shape.h"
 
 namespace korvadel {
 
-// Each program's window icon: the console window of the launchers' icons with the program's own
-// mark on its screen (a plus and an equals sign, a thermometer, a clock, a sun), drawn as
-// `size` x `size` RGBA pixels, transparent around the frame. An unknown program gets the frame.
-std::vector<std::uint8_t> ProgramIconRgba(std::string_view program, int size);
+// A program's window icon: the console window of the launchers' icons with the program's own
+// mark on its screen, drawn as `size` x `size` RGBA pixels, transparent around the frame.
+std::vector<std::uint8_t> ProgramIconRgba(std::span<const IconShape> mark, int size);
 
 }  // namespace korvadel

@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 
 #include "cp1252.h"
+#include "window_identity.h"
 
 namespace korvadel {
 
@@ -10,8 +11,10 @@ namespace {
 constexpr double kForever = 1e20;
 }  // namespace
 
-WindowDevice::WindowDevice(double scale, const char* programName)
+WindowDevice::WindowDevice(double scale, const char* programName,
+                           std::span<const IconShape> iconMark)
     : programName_(programName), window_(scale, programName_.c_str(), inputs_) {
+  SetProgramIcon(window_, iconMark);
   if (signals_.Descriptor() >= 0) Fl::add_fd(signals_.Descriptor(), FL_READ, OnSignal, this);
 }
 

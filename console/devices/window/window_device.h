@@ -2,11 +2,13 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "console_device.h"
 #include "console_window.h"
 #include "device_signals.h"
+#include "icon_shape.h"
 #include "window_message_box.h"
 
 namespace korvadel {
@@ -17,7 +19,7 @@ namespace korvadel {
 class WindowDevice final : public ConsoleDevice {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
-  WindowDevice(double scale, const char* programName);
+  WindowDevice(double scale, const char* programName, std::span<const IconShape> iconMark);
   ~WindowDevice() override;
   WindowDevice(const WindowDevice&) = delete;
   WindowDevice& operator=(const WindowDevice&) = delete;

@@ -40,13 +40,13 @@ XTextProperty LegacyName(const std::string& utf8) {
 }
 }  // namespace
 
-void SetProgramIcon(Fl_Window& window, const char* programName) {
+void SetProgramIcon(Fl_Window& window, std::span<const IconShape> mark) {
   constexpr std::array<int, 4> kSizes = {16, 32, 48, 64};
   std::vector<std::vector<std::uint8_t>> pixels;
   std::vector<std::unique_ptr<Fl_RGB_Image>> images;
   std::vector<const Fl_RGB_Image*> icons;
   for (const int size : kSizes) {
-    pixels.push_back(ProgramIconRgba(programName, size));
+    pixels.push_back(ProgramIconRgba(mark, size));
     images.push_back(std::make_unique<Fl_RGB_Image>(pixels.back().data(), size, size, 4));
     icons.push_back(images.back().get());
   }

@@ -2,13 +2,16 @@
 
 #include <FL/Fl_Window.H>
 
+#include <span>
 #include <string>
+
+#include "icon_shape.h"
 
 namespace korvadel {
 
 // The program's icon in the sizes a window manager and a task bar pick from (_NET_WM_ICON);
 // set before the window shows.
-void SetProgramIcon(Fl_Window& window, const char* programName);
+void SetProgramIcon(Fl_Window& window, std::span<const IconShape> mark);
 
 // The caption in every name property a window manager reads, once the window shows: FLTK 1.3
 // writes UTF-8 bytes into WM_NAME and WM_ICON_NAME, which are Latin-1 (or compound text), so

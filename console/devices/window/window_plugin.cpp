@@ -32,7 +32,8 @@ double ScreenDpi(Display* display) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
-    const char* programName, char* whyNot, std::size_t whyNotSize) noexcept {
+    const char* programName, const korvadel::IconShape* mark, std::size_t markShapes, char* whyNot,
+    std::size_t whyNotSize) noexcept {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::snprintf(whyNot, whyNotSize, "cannot open the display %s", XDisplayName(nullptr));
@@ -40,5 +41,6 @@ extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korva
   }
   fl_open_display(display);
   XSetIOErrorHandler(OnDisplayLost);
-  return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), programName);
+  return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), programName,
+                                    {mark, markShapes});
 }

@@ -1,9 +1,16 @@
-#include "program_icon.h"
-
+// Each program's window icon, from its own mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <utility>
+
+#include "clockset_icon_mark.h"
+#include "omenday_icon_mark.h"
+#include "program_icon.h"
+#include "reckon_icon_mark.h"
+#include "thermo_icon_mark.h"
 
 namespace korvadel {
 namespace {
@@ -11,8 +18,14 @@ namespace {
 TEST(ProgramIconTest, EachProgramHasAnIconOfItsOwnWithClearCorners) {
   constexpr int kSize = 32;
   std::vector<std::vector<std::uint8_t>> icons;
-  for (const std::string program : {"reckon", "thermo", "clockset", "omenday"}) {
-    const std::vector<std::uint8_t> icon = ProgramIconRgba(program, kSize);
+  const std::pair<std::string, std::span<const IconShape>> programs[] = {
+      {"reckon", kReckonIconMark},
+      {"thermo", kThermoIconMark},
+      {"clockset", kClocksetIconMark},
+      {"omenday", kOmendayIconMark},
+  };
+  for (const auto& [program, mark] : programs) {
+    const std::vector<std::uint8_t> icon = ProgramIconRgba(mark, kSize);
     ASSERT_EQ(icon.size(), std::size_t{kSize * kSize * 4}) << program;
     const auto alpha = [&](int x, int y) { return icon[(y * kSize + x) * 4 + 3]; };
     EXPECT_EQ(alpha(0, 0), 0) << program;
@@ -21,7 +34,7 @@ TEST(ProgramIconTest, EachProgramHasAnIconOfItsOwnWithClearCorners) {
     EXPECT_EQ(std::count(icons.begin(), icons.end(), icon), 0) << program;
     icons.push_back(icon);
   }
-  EXPECT_EQ(std::count(icons.begin(), icons.end(), ProgramIconRgba("other", kSize)), 0);
+  EXPECT_EQ(std::count(icons.begin(), icons.end(), ProgramIconRgba({}, kSize)), 0);  // no mark
 }
 
 }  // namespace
