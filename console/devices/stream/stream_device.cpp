@@ -54,7 +54,7 @@ void StreamDevice::ShowScreen(const ScreenView& view) {
 }
 
 ConsoleInput StreamDevice::WaitForInput() {
-  Flush();
+  if (!pending_.empty() || !echoPending_.empty()) Flush();
   for (;;) {
     if (const auto signal = TakeSignal()) return *signal;
     if (!failure_.empty()) return ConsoleInput::CloseRequest();
