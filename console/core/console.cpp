@@ -22,8 +22,7 @@ std::string RunErrorMessage(int number, CodeLocation where) {
 Console::Console(ConsoleDevice& device, std::string programPath)
     : device_(device), title_(std::move(programPath)) {
   if (title_.size() > kMaxTitleLength) title_.resize(kMaxTitleLength);
-  const CellExtent cells = device_.VisibleCells();
-  viewport_.Fit(cells.rows, cells.columns);
+  Refit();
 }
 
 int Console::Run(Dialogue dialogue) {
