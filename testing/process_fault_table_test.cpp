@@ -220,25 +220,30 @@ TEST(ProcessFaultTableTest, ADamagedPluginIsRefusedNamingItsFile) {
   }
 }
 
-// The rest of the input is the next reader's, from a file or a pipe, whatever ends the lines.
+// The rest of the input is the next reader's, from a file or a pipe, whatever ends the lines,
+// also after a line long enough to be taken from a file's block in runs.
 TEST(ProcessFaultTableTest, TheInputAfterTheLastLineIsLeftForTheNextReader) {
   const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r"};
-  for (const std::string& end : lineEnds) {
-    std::string input;
-    for (const char* line : {"A", "12", "30", ""}) input += line + end;
-    input += "rest\n";
-    char path[] = "/tmp/krv-input-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    close(fd);
-    const std::string fromFile = "{ \"$0\" >/dev/null; cat; } <" + std::string(path);
-    const std::string fromPipe = "cat " + std::string(path) + " | { \"$0\" >/dev/null; cat; }";
-    for (const std::string& script : {fromFile, fromPipe}) {
-      const ProgramResult result = RunProgram("/bin/sh", "", {"-c", script, RECKON_PATH});
-      EXPECT_EQ(result.out, "rest\n") << script << testing::PrintToString(end);
-      EXPECT_EQ(result.exitCode, 0) << script;
+  const std::vector<std::vector<std::string>> dialogues = {
+      {"A", "12", "30", ""}, {"A", "12" + std::string(100000, ' '), "30", ""}};
+  for (const std::vector<std::string>& lines : dialogues) {
+    for (const std::string& end : lineEnds) {
+      std::string input;
+      for (const std::string& line : lines) input += line + end;
+      input += "rest\n";
+      char path[] = "/tmp/krv-input-XXXXXX";
+      const int fd = mkstemp(path);
+      ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+      close(fd);
+      const std::string fromFile = "{ \"$0\" >/dev/null; cat; } <" + std::string(path);
+      const std::string fromPipe = "cat " + std::string(path) + " | { \"$0\" >/dev/null; cat; }";
+      for (const std::string& script : {fromFile, fromPipe}) {
+        const ProgramResult result = RunProgram("/bin/sh", "", {"-c", script, RECKON_PATH});
+        EXPECT_EQ(result.out, "rest\n") << script << testing::PrintToString(end);
+        EXPECT_EQ(result.exitCode, 0) << script;
+      }
+      unlink(path);
     }
-    unlink(path);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "scripted_device.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
 #include "pasted_text.h"
 
@@ -58,6 +60,13 @@ std::optional<ConsoleInput> ScriptedDevice::PollInput() {
   const ConsoleInput input = pollInputs_.front();
   pollInputs_.pop_front();
   return input;
+}
+
+std::size_t ScriptedDevice::TakeTypedRun(char32_t* out, std::size_t max) {
+  const std::size_t length = std::min(max, typedRun.size());
+  std::copy_n(typedRun.begin(), length, out);
+  typedRun.erase(0, length);
+  return length;
 }
 
 }  // namespace korvadel

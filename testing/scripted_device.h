@@ -40,6 +40,9 @@ class ScriptedDevice final : public ConsoleDevice {
   CellExtent VisibleCells() const override { return visibleCells; }
   ConsoleInput WaitForInput() override;
   std::optional<ConsoleInput> PollInput() override;
+  // Gives `typedRun` once, as a device with a run of text at hand does.
+  std::size_t TakeTypedRun(char32_t* out, std::size_t max) override;
+  std::u32string typedRun;
   bool ShowMessageBox(std::string_view message) override {
     messages.emplace_back(message);
     return boxWaits;

@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -234,25 +235,39 @@ void Console::TypeLine() {
   lineInputStart_ = screen_.Cursor();
   unshown_ = true;
   for (;;) {
-    const std::uint8_t key = NextKey();
-    switch (editor_.Apply(key)) {
-      case LineEditor::Action::kStored:
-        Put(key);
-        break;
-      case LineEditor::Action::kErased:
-        screen_.EraseBack();
-        unshown_ = true;
-        break;
-      case LineEditor::Action::kEntered:
-        pending_.Fill(editor_.Take());
-        lineInputStart_.reset();
-        screen_.NewRow();
-        unshown_ = true;
-        Present();
-        return;
-      case LineEditor::Action::kIgnored:
-        break;
-    }
+    if (ApplyKey(NextKey())) return;
+    if (typeAhead_.Empty()) TypeRun();
+  }
+}
+
+bool Console::ApplyKey(std::uint8_t key) {
+  switch (editor_.Apply(key)) {
+    case LineEditor::Action::kStored:
+      Put(key);
+      return false;
+    case LineEditor::Action::kErased:
+      screen_.EraseBack();
+      unshown_ = true;
+      return false;
+    case LineEditor::Action::kEntered:
+      pending_.Fill(editor_.Take());
+      lineInputStart_.reset();
+      screen_.NewRow();
+      unshown_ = true;
+      Present();
+      return true;
+    case LineEditor::Action::kIgnored:
+      return false;
+  }
+  return false;
+}
+
+void Console::TypeRun() {
+  std::array<char32_t, kTypedRunLength> run;
+  const std::size_t length = device_.TakeTypedRun(run.data(), run.size());
+  // Text, each character through the one table: a run holds no line end to end the line.
+  for (std::size_t i = 0; i < length; ++i) {
+    if (const auto key = Take(ConsoleInput::Character(run[i]))) ApplyKey(*key);
   }
 }
 

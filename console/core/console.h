@@ -28,6 +28,7 @@ using Dialogue = std::function<void(Console&)>;
 class Console {
  public:
   static constexpr std::size_t kMaxTitleLength = 79;
+  static constexpr std::size_t kTypedRunLength = 4096;
   // The exit code when output could not be written (sysexits' EX_IOERR).
   static constexpr int kOutputFailedExitCode = 74;
 
@@ -87,6 +88,10 @@ class Console {
   // Waits until the error box is answered or the window closed.
   void AwaitBoxAnswer();
   std::uint8_t NextKey();
+  // The key's effect on the line being typed; true when it ended the line.
+  bool ApplyKey(std::uint8_t key);
+  // Types the run of text characters the device has at hand.
+  void TypeRun();
   void TypeLine();
   void EnsureLine();
   std::string ReadToken();

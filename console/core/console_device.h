@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -56,6 +57,14 @@ class ConsoleDevice {
   virtual ConsoleInput WaitForInput() = 0;
   // Never blocks: what arrived since the last call, if anything.
   virtual std::optional<ConsoleInput> PollInput() = 0;
+  // Characters typed already, at most `max`, each of them text: no line end, no control
+  // character. A device that has a run of them at hand (a file read in blocks) gives it in one
+  // go, so that a long line costs what its keys mean, not a wait for each; none by default.
+  virtual std::size_t TakeTypedRun(char32_t* out, std::size_t max) {
+    (void)out;
+    (void)max;
+    return 0;
+  }
   // Shows the run-time error box over the screen. True when it stays up until it is answered:
   // the console then waits for inputs and decides which one does; false when the message was
   // given once and needs no answer.

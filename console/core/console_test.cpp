@@ -391,3 +391,33 @@ TEST(ConsolePolicyTest, AResizeFitsTheViewAgainAroundTheCursor) {
 
 }  // namespace
 }  // namespace korvadel
+
+namespace korvadel {
+namespace {
+
+// A run of text a device has at hand is typed as its keys would be, the line keeping at most 126.
+TEST(ConsolePolicyTest, ARunOfTypedTextIsTypedAsItsKeys) {
+  struct Case {
+    std::u32string run;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {U"2345", "12345"},
+      {U"\u00E9\u20AC\u4E2D", "1\xE9\x80"},  // Windows-1252 codes; one it lacks is dropped
+      {std::u32string(200, U'7'), "1" + std::string(125, '7')},
+  };
+  for (const Case& c : cases) {
+    ScriptedDevice device;
+    device.Type("1");
+    device.typedRun = c.run;
+    device.Type("\r");
+    std::string line;
+    Console console(device, "/bin/p");
+    console.Run([&](Console& console) { line = console.ReadText(255); });
+    EXPECT_EQ(line, c.line);
+    EXPECT_TRUE(device.typedRun.empty());
+  }
+}
+
+}  // namespace
+}  // namespace korvadel

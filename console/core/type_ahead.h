@@ -16,6 +16,7 @@ class TypeAhead {
     if (count_ == kCapacity) return;
     keys_[(first_ + count_++) % kCapacity] = key;
   }
+  bool Empty() const { return count_ == 0; }
   std::optional<std::uint8_t> Pop() {
     if (count_ == 0) return std::nullopt;
     const std::uint8_t key = keys_[first_];

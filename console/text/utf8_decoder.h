@@ -11,6 +11,8 @@ namespace korvadel {
 class Utf8Decoder {
  public:
   std::optional<char32_t> Feed(std::uint8_t byte);
+  // No sequence begun: the next byte starts a character.
+  bool Idle() const { return remaining_ == 0; }
 
  private:
   char32_t partial_ = 0;

@@ -97,6 +97,21 @@ ConsoleInput StreamDevice::EndOfInput() {
 
 std::optional<ConsoleInput> StreamDevice::PollInput() { return TakeSignal(); }
 
+std::size_t StreamDevice::TakeTypedRun(char32_t* out, std::size_t max) {
+  // Only between whole characters, and never past a signal, a failure or the end.
+  if (!decoder_.AtCharacterStart() || interruption_ || signals_.Arrived() || !failure_.empty() ||
+      inputEnded_) {
+    return 0;
+  }
+  const std::string_view run = input_.TakePrintableRun(max);
+  for (std::size_t i = 0; i < run.size(); ++i) out[i] = static_cast<unsigned char>(run[i]);
+  if (!run.empty()) {
+    lineOpen_ = true;
+    endOfFileKeyLast_ = false;
+  }
+  return run.size();
+}
+
 std::optional<ConsoleInput> StreamDevice::TakeSignal() {
   if (interruption_) {
     // A break or a close while output waited: nothing more is written for the dialogue, and

@@ -28,6 +28,7 @@ class StreamDevice final : public ConsoleDevice {
   CellExtent VisibleCells() const override { return {}; }
   ConsoleInput WaitForInput() override;
   std::optional<ConsoleInput> PollInput() override;
+  std::size_t TakeTypedRun(char32_t* out, std::size_t max) override;
   bool ShowMessageBox(std::string_view message) override;
   void Close() override;
   std::string_view OutputFailure() const override { return failure_; }

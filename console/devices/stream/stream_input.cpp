@@ -6,6 +6,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace korvadel {
@@ -23,6 +24,13 @@ StreamInput::StreamInput(int fd) : fd_(fd), seekable_(IsSeekableFile(fd)) {}
 
 StreamInput::Got StreamInput::Next(std::uint8_t& byte, const DeviceSignals& signals) {
   return seekable_ ? NextOfFile(byte) : NextOfStream(byte, signals);
+}
+
+std::string_view StreamInput::TakePrintableRun(std::size_t max) {
+  const std::size_t start = next_;
+  const std::size_t end = std::min(block_.size(), start + max);
+  while (next_ < end && block_[next_] >= ' ' && block_[next_] < '\x7F') ++next_;
+  return std::string_view(block_).substr(start, next_ - start);
 }
 
 StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {

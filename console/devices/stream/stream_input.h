@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "device_signals.h"
 
@@ -22,6 +23,9 @@ class StreamInput {
   StreamInput& operator=(const StreamInput&) = delete;
 
   Got Next(std::uint8_t& byte, const DeviceSignals& signals);
+  // Of a seekable input, the printable ASCII bytes read already and next to take, at most `max`,
+  // taken; empty for a pipe or a terminal, which give a byte at a time.
+  std::string_view TakePrintableRun(std::size_t max);
   // Leaves the input just after the last byte taken, or after the LF that follows it when
   // `lineFeedBelongs` (the last byte taken was the CR of a CR LF) and that LF has arrived. Once.
   void GiveBack(bool lineFeedBelongs);

@@ -14,6 +14,8 @@ class StreamKeyDecoder {
   std::optional<char32_t> Feed(std::uint8_t byte);
   // The last byte fed ended a line with CR: a LF next would belong to it.
   bool AfterCarriageReturn() const { return afterCarriageReturn_; }
+  // The next byte starts a character of its own: no UTF-8 sequence begun, no CR before it.
+  bool AtCharacterStart() const { return utf8_.Idle() && !afterCarriageReturn_; }
 
  private:
   Utf8Decoder utf8_;
