@@ -51,6 +51,10 @@ bool Viewport::Shows(int row, int column) const {
   return row >= top_ && row < top_ + rows_ && column >= left_ && column < left_ + columns_;
 }
 
+bool Viewport::IsCut() const {
+  return rows_ < ScreenBuffer::kRows || columns_ < ScreenBuffer::kColumns;
+}
+
 void Viewport::Place(int top, int left) {
   top_ = std::clamp(top, 0, ScreenBuffer::kRows - rows_);
   left_ = std::clamp(left, 0, ScreenBuffer::kColumns - columns_);

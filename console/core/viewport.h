@@ -25,6 +25,8 @@ class Viewport {
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
   bool Shows(int row, int column) const;
+  // Less than the whole screen is in view.
+  bool IsCut() const;
 
  private:
   int top_ = 0;

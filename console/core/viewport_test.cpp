@@ -24,6 +24,9 @@ TEST(ViewportTest, ALargeTerminalShowsTheWholeScreenWhateverTheKeys) {
   }
   view.Follow(24, 79);
   EXPECT_EQ(Corner(view), "0,0");
+  EXPECT_FALSE(view.IsCut());
+  view.Fit(25, 79);
+  EXPECT_TRUE(view.IsCut());
 }
 
 TEST(ViewportTest, ASmallViewFollowsTheCursorAndMovesWithTheKeys) {

@@ -193,10 +193,6 @@ void TerminalDevice::Resize() {
   if (box_) box_ = BoxOverView(std::move(box_->message));
 }
 
-bool TerminalDevice::ViewIsCut() const {
-  return viewport_.Rows() < ScreenBuffer::kRows || viewport_.Columns() < ScreenBuffer::kColumns;
-}
-
 MessageBox TerminalDevice::BoxOverView(std::string message) const {
   const CellExtent cells = VisibleCells();
   const int cursorRow = cells_.CursorRow();
@@ -213,7 +209,7 @@ void TerminalDevice::Redraw() {
   }
   // The mouse is the device's while there is a box to click or a view to scroll; elsewhere it
   // stays the terminal's own, for its selection.
-  restore_.SetMode(TerminalRestore::Mode::kMouseReports, box_ || ViewIsCut());
+  restore_.SetMode(TerminalRestore::Mode::kMouseReports, box_ || viewport_.IsCut());
   restore_.SetMode(TerminalRestore::Mode::kBracketedPaste, true);
   screen_.Draw(cells_, viewport_, box_ ? &*box_ : nullptr);
 }

@@ -61,8 +61,6 @@ class TerminalDevice final : public ConsoleDevice {
   void Stop();
   // Writes to the terminal; one that fails means the terminal has gone.
   void Write(std::string_view bytes);
-  // The terminal shows less than the whole screen.
-  bool ViewIsCut() const;
   // The box centred over the part of the screen the terminal shows.
   MessageBox BoxOverView(std::string message) const;
   void Redraw();

@@ -109,7 +109,7 @@ void TerminalScreen::Draw(const ScreenBuffer& cells, const Viewport& view, const
 void TerminalScreen::DrawStatusRow(const Viewport& view) {
   const int row = ViewRows();
   if (row >= LINES) return;
-  const bool cut = view.Rows() < ScreenBuffer::kRows || view.Columns() < ScreenBuffer::kColumns;
+  const bool cut = view.IsCut();
   std::wstring status;
   if (cut) {
     status += view.Left() > 0 ? L"\u25C0 " : L"  ";
