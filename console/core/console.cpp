@@ -26,7 +26,8 @@ Console::Console(ConsoleDevice& device, std::string programPath)
   Refit();
 }
 
-int Console::Run(Dialogue dialogue) {
+int Console::Run(Dialogue dialogue, RunEnding ending) {
+  ending_ = std::move(ending);
   int exitCode = 0;
   try {
     try {
@@ -36,12 +37,15 @@ int Console::Run(Dialogue dialogue) {
       ShowRunError(failure);
     }
   } catch (const Ended& ended) {
-    exitCode = ended.exitCode;
+    return ended.exitCode;
   }
+  return Finish(exitCode);
+}
+
+int Console::Finish(int exitCode) {
   device_.Close();
   // However the run ended, output that was lost is not a success.
-  if (!device_.OutputFailure().empty()) exitCode = kOutputFailedExitCode;
-  return exitCode;
+  return device_.OutputFailure().empty() ? exitCode : kOutputFailedExitCode;
 }
 
 void Console::ShowRunError(const RunFailure& failure) {
@@ -124,7 +128,11 @@ void Console::Refit() {
   viewport_.Follow(screen_.CursorRow(), screen_.CursorColumn());
 }
 
-void Console::End(int exitCode) { throw Ended{exitCode}; }
+void Console::End(int exitCode) {
+  exitCode = Finish(exitCode);
+  if (ending_) ending_(exitCode);
+  throw Ended{exitCode};
+}
 
 void Console::EnterInactivePhase() {
   // The screen stays as it is, a line being typed included.

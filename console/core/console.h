@@ -21,6 +21,10 @@ namespace korvadel {
 
 class Console;
 using Dialogue = std::function<void(Console&)>;
+// What becomes of a run that ended where the dialogue stood (Close, end of input, the exit
+// prompt), once the device is closed: given the exit code. When it returns, the run unwinds and
+// Run gives the code.
+using RunEnding = std::function<void(int exitCode)>;
 
 // The text console a program writes to and reads from. It owns all console behaviour; the device
 // only shows it. Inputs (keys, break keys, Close) are handled while the console waits for a key
@@ -34,8 +38,10 @@ class Console {
 
   Console(ConsoleDevice& device, std::string programPath);
 
-  // Runs the dialogue to its end and gives the program's exit code.
-  int Run(Dialogue dialogue);
+  // Runs the dialogue to its end and gives the program's exit code. A program's `ending` ends the
+  // process right there: with nothing on the stack the system does not reclaim, unwinding it would
+  // only cost the start-up time of every run.
+  int Run(Dialogue dialogue, RunEnding ending = {});
 
   void SetTitle(std::string_view title);
   void WriteText(std::string_view text);
@@ -69,6 +75,8 @@ class Console {
   };
 
   [[noreturn]] void End(int exitCode);
+  // Closes the device and gives the exit code, 74 when output was lost.
+  int Finish(int exitCode);
   // Ends the program once the device could not show its output.
   void StopOnOutputFailure();
   void ShowRunError(const RunFailure& failure);
@@ -104,6 +112,7 @@ class Console {
   LineEditor editor_;
   std::optional<ScreenPosition> lineInputStart_;
   DialoguePhase phase_ = DialoguePhase::kRunning;
+  RunEnding ending_;
   bool unshown_ = true;  // the screen or the line input changed since the device last showed it
   PendingInput pending_;
   TypeAhead typeAhead_;

@@ -34,6 +34,40 @@ TEST_F(ConsoleTest, CloseConsoleEndsWithTheExitCodeItIsGiven) {
   EXPECT_TRUE(device.closed);
 }
 
+// A program ends its process in the ending: it is told each way a dialogue can end, once the
+// device is closed, with the code Run would give. A run that failed ends by Run's return.
+TEST_F(ConsoleTest, TheRunsEndingIsToldTheExitCodeOnceTheDeviceIsClosed) {
+  struct Case {
+    const char* typed;
+    Dialogue dialogue;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"", [](Console& c) { c.CloseConsole(3); }, 3},
+      {"", [](Console& c) { c.ReadText(9); }, 255},      // the input ended: the window closed
+      {"\x03", [](Console& c) { c.ReadText(9); }, 255},  // a break, then the close
+  };
+  for (const Case& c : cases) {
+    device = ScriptedDevice();
+    device.Type(c.typed);
+    std::vector<int> told;
+    Console console(device, kProgramPath);
+    const int exitCode = console.Run(c.dialogue, [&](int code) {
+      EXPECT_TRUE(device.closed);
+      told.push_back(code);
+    });
+    EXPECT_EQ(exitCode, c.exitCode);
+    EXPECT_THAT(told, ElementsAre(c.exitCode));
+  }
+  device = ScriptedDevice();
+  device.Type("x\r");
+  Console console(device, kProgramPath);
+  bool told = false;
+  EXPECT_EQ(console.Run([](Console& c) { c.ReadInt(); }, [&](int) { told = true; }), 106);
+  EXPECT_FALSE(told);
+  EXPECT_TRUE(device.closed);
+}
+
 // Output that cannot be shown ends the run at once, however it was going to end, with 74.
 TEST_F(ConsoleTest, AnOutputFailureEndsTheRunWith74) {
   const std::vector<Dialogue> runs = {

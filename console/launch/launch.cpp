@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -64,11 +65,13 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
     return kNoDeviceExitCode;
   }
   Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));
-  const int exitCode = console.Run(dialogue);
-  if (const std::string_view failure = opened.device->OutputFailure(); !failure.empty()) {
-    WriteAll(STDERR_FILENO, name + ": " + std::string(failure) + "\n");
-  }
-  return exitCode;
+  const auto reported = [&](int exitCode) {
+    if (const std::string_view failure = opened.device->OutputFailure(); !failure.empty()) {
+      WriteAll(STDERR_FILENO, name + ": " + std::string(failure) + "\n");
+    }
+    return exitCode;
+  };
+  return reported(console.Run(dialogue, [&](int exitCode) { std::exit(reported(exitCode)); }));
 }
 
 }  // namespace korvadel

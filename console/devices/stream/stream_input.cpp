@@ -28,19 +28,19 @@ StreamInput::Got StreamInput::Next(std::uint8_t& byte, const DeviceSignals& sign
 
 std::string_view StreamInput::TakePrintableRun(std::size_t max) {
   const std::size_t start = next_;
-  const std::size_t end = std::min(block_.size(), start + max);
+  const std::size_t end = std::min(blockEnd_, start + max);
   while (next_ < end && block_[next_] >= ' ' && block_[next_] < '\x7F') ++next_;
-  return std::string_view(block_).substr(start, next_ - start);
+  return std::string_view(block_.get() + start, next_ - start);
 }
 
 StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
-  if (next_ == block_.size()) {
-    block_.resize(kBlockSize);
+  if (next_ == blockEnd_) {
+    if (!block_) block_.reset(new char[kBlockSize]);
     ssize_t got;
     do {
-      got = read(fd_, block_.data(), block_.size());
+      got = read(fd_, block_.get(), kBlockSize);
     } while (got < 0 && errno == EINTR);
-    block_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    blockEnd_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     next_ = 0;
     if (got <= 0) return Got::kEnd;
   }
@@ -78,7 +78,7 @@ void StreamInput::GiveBack(bool lineFeedBelongs) {
   givenBack_ = true;
   if (seekable_) {
     if (lineFeedBelongs) TakeLineFeedOfFile();
-    const std::size_t unread = block_.size() - next_;
+    const std::size_t unread = blockEnd_ - next_;
     if (unread > 0) lseek(fd_, -static_cast<off_t>(unread), SEEK_CUR);
   } else if (lineFeedBelongs) {
     TakeLineFeedOfStream();
@@ -87,7 +87,7 @@ void StreamInput::GiveBack(bool lineFeedBelongs) {
 
 void StreamInput::TakeLineFeedOfFile() {
   std::uint8_t byte;
-  if (next_ < block_.size()) {
+  if (next_ < blockEnd_) {
     if (block_[next_] == '\n') ++next_;
   } else if (pread(fd_, &byte, 1, lseek(fd_, 0, SEEK_CUR)) == 1 && byte == '\n') {
     lseek(fd_, 1, SEEK_CUR);

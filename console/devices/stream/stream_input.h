@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "device_signals.h"
@@ -41,7 +41,10 @@ class StreamInput {
   bool seekable_ = false;
   bool nowaitReads_ = true;  // until the kernel says this input cannot be read without waiting
   bool givenBack_ = false;
-  std::string block_;  // of a seekable input: read, from next_ on not yet taken
+  // Of a seekable input: the block read, from next_ to blockEnd_ not yet taken. Left unfilled
+  // until read into, so that a short input touches only the memory it needs.
+  std::unique_ptr<char[]> block_;
+  std::size_t blockEnd_ = 0;
   std::size_t next_ = 0;
 };
 

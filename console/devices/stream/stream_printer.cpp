@@ -27,9 +27,12 @@ void StreamPrinter::AppendRow(std::string& out, const ScreenBuffer& screen, int 
   const int row = screen.RowOf(written_);
   if (row < 0) return;  // scrolled off before it was shown; the console never lets that happen
   const int end = std::min(endColumn, screen.RowExtent(row));
+  char bytes[ScreenBuffer::kColumns * kMaxUtf8Length];
+  std::size_t length = 0;
   for (int column = written_.column; column < end; ++column) {
-    AppendUtf8(out, UnicodeFromCp1252(screen.Cell(row, column)));
+    length += EncodeUtf8(UnicodeFromCp1252(screen.Cell(row, column)), bytes + length);
   }
+  out.append(bytes, length);
   written_.column = std::max(written_.column, end);
 }
 
