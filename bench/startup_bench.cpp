@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
               program.substr(program.find_last_of('/') + 1).c_str(), Median(programTimes) * 1e6,
               Median(catTimes) * 1e6, Median(ratios), programPeak / 1024.0);
   if (!writer.empty()) {
-    std::printf("%-8s against the static writer %7.1f us: median ratio %.2f\n", "",
+    std::printf("%-8s against the C writer %7.1f us: median ratio %.2f\n", "",
                 Median(writerTimes) * 1e6, Median(writerRatios));
   }
   return 0;

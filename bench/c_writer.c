@@ -1,6 +1,7 @@
 /* Writes the bytes of OUTPUT_FILE, built into it, to standard output: the least a program can do
-   to give a dialogue's output. Built static by bench/run:
-     cc -static -O2 -DOUTPUT_FILE='"path"' static_writer.c */
+   to give a dialogue's output, linked to the shared C library as the programs are: the floor of a
+   dynamic program. Built by bench/run:
+     cc -O2 -DOUTPUT_FILE='"path"' c_writer.c */
 #include <unistd.h>
 
 __asm__(
