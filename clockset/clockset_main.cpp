@@ -12,6 +12,7 @@ constexpr korvadel::ExitCode kClocksetExitCodes[] = {
 
 constexpr korvadel::ProgramInfo kClockset{
     "clockset",
+    KRV_DESKTOP_ID,
     "shows and sets the system date and time",
     "Shows the local time and date and asks whether to set them. On Y or y it reads\n"
     "hours, minutes and seconds, then year, month and day, checks that they make a\n"

@@ -1,12 +1,15 @@
-// `cmake --install` into a fresh prefix: the programs, the window plugin beside them, a desktop
-// launcher and a man page for each program.
+// `cmake --install` into a fresh prefix: the programs, the window plugin beside them, and for each
+// program a desktop launcher, its icon, its AppStream metadata and a man page.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "program_runner.h"
 
@@ -14,7 +17,16 @@ namespace korvadel {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
+
+// Spelled out here, as the package lists them: each program and its desktop ID.
+const std::pair<std::string, std::string> kDesktopIds[] = {
+    {"reckon", "test.korvadel.reckon"},
+    {"thermo", "test.korvadel.thermo"},
+    {"clockset", "test.korvadel.clockset"},
+    {"omenday", "test.korvadel.omenday"},
+};
 
 std::string Contents(const fs::path& path) {
   std::ifstream file(path);
@@ -44,25 +56,45 @@ class DesktopInstallTest : public ::testing::Test {
       fs::temp_directory_path() / ("korvadel-install-" + std::to_string(getpid()));
 };
 
+// Each launcher, its icon and its metadata named by the program's desktop ID, which its window
+// announces too: the shell matches a running window to its launcher by it.
 TEST_F(DesktopInstallTest, EachInstalledProgramHasALauncherThatOpensItsWindow) {
-  for (const std::string program : {"reckon", "thermo", "clockset", "omenday"}) {
+  for (const auto& [program, id] : kDesktopIds) {
+    SCOPED_TRACE(program);
     const fs::path binary = prefix_ / "bin" / program;
-    const fs::path entryPath = prefix_ / "share/applications" / (program + ".desktop");
-    ASSERT_TRUE(fs::exists(binary)) << program;
-    ASSERT_TRUE(fs::exists(entryPath)) << program;
-    EXPECT_TRUE(fs::exists(prefix_ / "share/man/man1" / (program + ".1.gz"))) << program;
+    const fs::path entryPath = prefix_ / "share/applications" / (id + ".desktop");
+    ASSERT_TRUE(fs::exists(binary));
+    ASSERT_TRUE(fs::exists(entryPath));
+    EXPECT_TRUE(fs::exists(prefix_ / "share/man/man1" / (program + ".1.gz")));
     const std::string entry = Contents(entryPath);
     std::string exec = "\"";
     exec.append(binary.string()).append("\" --window");
     EXPECT_EQ(EntryValue(entry, "Exec"), exec);
-    EXPECT_NE(EntryValue(entry, "Name"), "") << program;
-    EXPECT_NE(EntryValue(entry, "Comment"), "") << program;
-    EXPECT_NE(EntryValue(entry, "Categories"), "") << program;
-    EXPECT_TRUE(fs::exists(EntryValue(entry, "Icon"))) << entry;
+    for (const char* key : {"Name", "Comment", "Categories", "Keywords"}) {
+      EXPECT_NE(EntryValue(entry, key), "") << key;
+    }
+    EXPECT_EQ(EntryValue(entry, "Icon"), id);  // a name the icon theme looks up
+    EXPECT_TRUE(fs::exists(prefix_ / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
+    EXPECT_EQ(EntryValue(entry, "StartupWMClass"), id);
     const ProgramResult valid = RunProgram(DESKTOP_FILE_VALIDATE, "", {entryPath.string()});
     EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
-    EXPECT_EQ(valid.out, "") << program;
+    EXPECT_EQ(valid.out, "");
+
+    const fs::path metainfoPath = prefix_ / "share/metainfo" / (id + ".metainfo.xml");
+    const std::string metainfo = Contents(metainfoPath);
+    EXPECT_THAT(metainfo, HasSubstr("<id>" + id + "</id>"));
+    EXPECT_THAT(metainfo,
+                HasSubstr("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"));
+    EXPECT_THAT(metainfo, HasSubstr("<binary>" + program + "</binary>"));
+    // Clean but for the note that the .test domain is none AppStream knows.
+    const ProgramResult checked =
+        RunProgram(APPSTREAMCLI, "", {"validate", "--no-net", metainfoPath.string()});
+    EXPECT_EQ(checked.exitCode, 0) << checked.out << checked.err;
+    EXPECT_THAT(checked.out, Not(HasSubstr(" E: ")));
+    EXPECT_THAT(checked.out, Not(HasSubstr(" W: ")));
   }
+  EXPECT_EQ(std::distance(fs::directory_iterator(prefix_ / "share/metainfo"), {}),
+            std::ssize(kDesktopIds));
 }
 
 TEST_F(DesktopInstallTest, TheInstalledProgramFindsTheWindowPluginBesideIt) {
@@ -88,14 +120,11 @@ TEST(DesktopLauncherTest, ExecQuotesAnyPrefixAndEachLauncherHasItsOwnNames) {
     escaped += c == '%' ? std::string("%%") : std::string(1, c);
   }
   std::vector<std::string> names;
-  for (const std::string program : {"reckon", "thermo", "clockset", "omenday"}) {
-    const fs::path entryPath = prefix / "share/applications" / (program + ".desktop");
+  for (const auto& [program, id] : kDesktopIds) {
+    const fs::path entryPath = prefix / "share/applications" / (id + ".desktop");
     const std::string entry = Contents(entryPath);
     EXPECT_EQ(EntryValue(entry, "Exec"), "\"" + escaped + "/bin/" + program + "\" --window");
     EXPECT_NE(EntryValue(entry, "GenericName"), "") << program;
-    EXPECT_EQ(
-        EntryValue(entry, "Icon"),
-        (prefix / "share/icons/hicolor/scalable/apps" / ("korvadel-" + program + ".svg")).string());
     const ProgramResult valid = RunProgram(DESKTOP_FILE_VALIDATE, "", {entryPath.string()});
     EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
     names.push_back(EntryValue(entry, "Name"));

@@ -8,6 +8,7 @@ constexpr korvadel::ExitCode kOmendayExitCodes[] = {korvadel::kExitPromptExit};
 
 constexpr korvadel::ProgramInfo kOmenday{
     "omenday",
+    KRV_DESKTOP_ID,
     "shows today's weekday under its Sinhala name",
     "Reads today's date from the system clock and shows the weekday under its\n"
     "Sinhala name in Latin letters with the date, and for that weekday the Maru\n"

@@ -11,6 +11,7 @@ constexpr korvadel::ExitCode kReckonExitCodes[] = {
 
 constexpr korvadel::ProgramInfo kReckon{
     "reckon",
+    KRV_DESKTOP_ID,
     "a 16-bit integer calculator",
     "Asks for an operation (A or a adds, M or m subtracts, U or u multiplies, D or d\n"
     "divides), then for two whole numbers, and shows the answer with two decimals.\n"

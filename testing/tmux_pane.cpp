@@ -60,7 +60,7 @@ std::string ShellQuoted(const std::string& text) {
 // program's exit code, which it writes last, when everything else is noted; then it waits for
 // the terminal to go.
 std::string RunScript(const std::string& directory, const PaneCommand& command) {
-  std::string commandLine;
+  std::string commandLine = command.emptyEnvironment ? "env -i TERM=\"$TERM\" " : "";
   for (const std::string& variable : command.environment) {
     const std::size_t equals = variable.find('=');
     commandLine.append(variable, 0, equals + 1);

@@ -12,6 +12,8 @@ struct PaneCommand {
   std::string program;
   std::vector<std::string> arguments = {};
   std::vector<std::string> environment = {};  // NAME=value, for the program alone
+  // The program gets TERM and `environment` alone, as under `env -i`: no locale, no PATH, no HOME.
+  bool emptyEnvironment = false;
   int columns = 80;
   int rows = 25;
   // The shell runs the program as a job it can stop and continue with fg, as an interactive one.

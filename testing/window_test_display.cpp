@@ -181,6 +181,15 @@ std::string TestDisplay::LegacyCaption(WindowId window) {
   return caption;
 }
 
+std::pair<std::string, std::string> TestDisplay::WindowClass(WindowId window) {
+  XClassHint hint = {};
+  if (XGetClassHint(connection_, window, &hint) == 0) return {};
+  std::pair<std::string, std::string> names = {hint.res_name, hint.res_class};
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return names;
+}
+
 bool TestDisplay::HasIcon(WindowId window) {
   Atom type;
   int format;

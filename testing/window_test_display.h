@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _XDisplay;
@@ -58,6 +59,8 @@ class TestDisplay {
   // WM_NAME, Latin-1 or compound text, in UTF-8.
   std::string LegacyCaption(WindowId window);
   bool HasIcon(WindowId window);
+  // WM_CLASS: the instance and the class, "" each when it has none.
+  std::pair<std::string, std::string> WindowClass(WindowId window);
   bool IsVisible(WindowId window);
 
   void Focus(WindowId window);

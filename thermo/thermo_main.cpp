@@ -11,6 +11,7 @@ constexpr korvadel::ExitCode kThermoExitCodes[] = {
 
 constexpr korvadel::ProgramInfo kThermo{
     "thermo",
+    KRV_DESKTOP_ID,
     "converts a temperature from Fahrenheit to Celsius",
     "Reads a temperature in degrees Fahrenheit and shows it in degrees Celsius with\n"
     "two decimals, worked out as (F - 32) x 5 / 9 in real arithmetic of about 12\n"

@@ -34,7 +34,10 @@ constexpr char kOptions[] =
     "  --version    show the version and exit\n"
     "  --           end the options; nothing may follow, as there are no operands\n"
     "Without an option the terminal is used when standard input and output are both\n"
-    "terminals, the stream otherwise.\n";
+    "terminals, the stream otherwise. The terminal draws in UTF-8: in the user's\n"
+    "locale, or in C.UTF-8 when no locale is set (LC_ALL, LC_CTYPE, LANG) or it is C\n"
+    "or POSIX. A locale of another charset gets the stream instead (with --terminal,\n"
+    "exit code 1).\n";
 
 // One row of the keys: what is pressed (or happens), and what it does.
 struct KeyRow {

@@ -12,10 +12,12 @@ struct ExitCode {
   const char* meaning;
 };
 
-// What --help and --version say of a program. The program lists the exit codes that its dialogue
-// can give; the launcher adds those of the console's own that every program can give.
+// What --help and --version say of a program, and the ID the desktop knows it by. The program
+// lists the exit codes that its dialogue can give; the launcher adds those of the console's own
+// that every program can give.
 struct ProgramInfo {
   const char* name;
+  const char* desktopId;    // its launcher's name, which its window announces (KRV_DESKTOP_ID)
   const char* summary;      // a few words, no full stop, as in the manual's NAME
   const char* description;  // lines of at most 79 characters, each ended by "\n"
   const char* version;

@@ -344,7 +344,8 @@ TEST(TerminalDeviceTest, ATerminalItCannotDriveGetsTheStreamUnlessTheTerminalIsA
   };
   const std::vector<Case> cases = {
       {"TERM=krv-unknown", "the terminal type 'krv-unknown' is unknown"},
-      {"LC_ALL=POSIX", "the terminal needs a UTF-8 locale, and the locale is 'POSIX'"},
+      {"LC_ALL=en_US.ISO-8859-1",
+       "the terminal needs a UTF-8 locale, and the locale is 'en_US.ISO-8859-1'"},
   };
   for (const Case& c : cases) {
     TmuxPane chosen(
@@ -358,12 +359,35 @@ TEST(TerminalDeviceTest, ATerminalItCannotDriveGetsTheStreamUnlessTheTerminalIsA
   EXPECT_EQ(piped.err, "reckon: standard input and output are not both terminals\n");
 }
 
-TEST(TerminalDeviceTest, ALocaleThatAsksForUtf8ButIsMissingStillGetsTheTerminal) {
-  TmuxPane pane({.program = RECKON_PATH, .environment = {"LC_ALL=krv_XX.UTF-8"}});
-  AnswerTheQuestionWithA(pane);
-  pane.Press({"M-F4"});
-  EXPECT_EQ(pane.WaitForExit(), 255);
-  ExpectTerminalRestored(pane);
+// No locale at all (a fresh system, a service), C, POSIX or a UTF-8 one missing here: the
+// terminal draws in C.UTF-8, full screen, marks of the code page included.
+TEST(TerminalDeviceTest, NoLocaleCOrAMissingUtf8OneDrawsFullScreenInCUtf8) {
+  struct Case {
+    bool emptyEnvironment;
+    std::vector<std::string> environment;
+  };
+  const std::vector<Case> cases = {
+      {true, {}},
+      {true, {"LANG=C"}},
+      {true, {"LC_CTYPE=POSIX"}},
+      {false, {"LC_ALL=C"}},
+      {false, {"LC_ALL=krv_XX.UTF-8"}},
+  };
+  for (const Case& c : cases) {
+    const std::string label = (c.emptyEnvironment ? "env -i " : "") +
+                              (c.environment.empty() ? "" : c.environment.front());
+    SCOPED_TRACE(label);
+    TmuxPane pane({.program = THERMO_PATH,
+                   .environment = c.environment,
+                   .emptyEnvironment = c.emptyEnvironment});
+    EXPECT_TRUE(pane.WaitForTitle(kThermoFrame.title));
+    ASSERT_TRUE(pane.WaitForText(" KRV CREATIONS\xC2\xAE "));
+    TypeLine(pane, "98.6");
+    EXPECT_TRUE(pane.WaitForText("Temperature in Celcius        : 37.00"));
+    pane.Press({"Enter"});
+    EXPECT_EQ(pane.WaitForExit(), 0);
+    ExpectTerminalRestored(pane);
+  }
 }
 
 }  // namespace

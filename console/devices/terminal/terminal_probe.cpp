@@ -5,10 +5,11 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <string_view>
+
+#include "terminal_locale.h"
 
 namespace korvadel {
 
@@ -24,20 +25,18 @@ std::string_view LocaleName() {
   return "C";
 }
 
-bool NamesUtf8(std::string_view name) {
-  std::string folded;
-  for (const char c : name) {
-    if (c != '-') folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  }
-  return folded.find("utf8") != std::string::npos;
-}
-
-// The user's locale when it is UTF-8. One that asks for UTF-8 but is not installed here gets
-// the one every system has.
+// The user's locale when it is UTF-8; C.UTF-8, which every system has, when the user's is C or
+// asks for UTF-8 and is missing here.
 bool UseUtf8Locale() {
-  if (std::setlocale(LC_CTYPE, "") != nullptr && LocaleIsUtf8()) return true;
-  if (NamesUtf8(LocaleName()) && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && LocaleIsUtf8()) {
-    return true;
+  const bool installed = std::setlocale(LC_CTYPE, "") != nullptr;
+  switch (ChooseTerminalLocale(LocaleName(), installed ? nl_langinfo(CODESET) : "")) {
+    case TerminalLocale::kUsers:
+      return true;
+    case TerminalLocale::kCUtf8:
+      if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && LocaleIsUtf8()) return true;
+      break;
+    case TerminalLocale::kRefused:
+      break;
   }
   std::setlocale(LC_CTYPE, "C");
   return false;

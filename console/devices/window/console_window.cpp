@@ -25,11 +25,10 @@ Fl_Color Background() {
 }
 }  // namespace
 
-ConsoleWindow::ConsoleWindow(double scale, const char* programName,
-                             std::deque<ConsoleInput>& inputs)
-    : ConsoleWindow(scale, LoadCellFont(FontSizeFor(scale, 0)), programName, inputs) {}
+ConsoleWindow::ConsoleWindow(double scale, const char* desktopId, std::deque<ConsoleInput>& inputs)
+    : ConsoleWindow(scale, LoadCellFont(FontSizeFor(scale, 0)), desktopId, inputs) {}
 
-ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* programName,
+ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* desktopId,
                              std::deque<ConsoleInput>& inputs)
     : Fl_Double_Window(ScreenBuffer::kColumns * font.width + 2 * MarginFor(scale),
                        ScreenBuffer::kRows * font.height + 2 * MarginFor(scale)),
@@ -50,7 +49,7 @@ ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* pro
   view_.hscrollbar.callback(OnScrollBar, this);
   resizable(view_);
   FitToCells();
-  xclass(programName);
+  AnnounceDesktopId(*this, desktopId);
   callback(OnClose, this);
 }
 

@@ -19,7 +19,7 @@ namespace korvadel {
 class ConsoleWindow final : public Fl_Double_Window {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
-  ConsoleWindow(double scale, const char* programName, std::deque<ConsoleInput>& inputs);
+  ConsoleWindow(double scale, const char* desktopId, std::deque<ConsoleInput>& inputs);
   ~ConsoleWindow() override;
 
   // Shows the screen, opening the window with the first output.
@@ -35,7 +35,7 @@ class ConsoleWindow final : public Fl_Double_Window {
   void Zoom(ZoomStep step);
 
  private:
-  ConsoleWindow(double scale, const CellFont& font, const char* programName,
+  ConsoleWindow(double scale, const CellFont& font, const char* desktopId,
                 std::deque<ConsoleInput>& inputs);
   int handle(int event) override;
   int HandlePointer(int event);

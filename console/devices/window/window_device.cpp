@@ -11,9 +11,8 @@ namespace {
 constexpr double kForever = 1e20;
 }  // namespace
 
-WindowDevice::WindowDevice(double scale, const char* programName,
-                           std::span<const IconShape> iconMark)
-    : programName_(programName), window_(scale, programName_.c_str(), inputs_) {
+WindowDevice::WindowDevice(double scale, const char* desktopId, std::span<const IconShape> iconMark)
+    : desktopId_(desktopId), window_(scale, desktopId_.c_str(), inputs_) {
   SetProgramIcon(window_, iconMark);
   if (signals_.Descriptor() >= 0) Fl::add_fd(signals_.Descriptor(), FL_READ, OnSignal, this);
 }
@@ -39,7 +38,7 @@ std::optional<ConsoleInput> WindowDevice::PollInput() noexcept {
 }
 
 bool WindowDevice::ShowMessageBox(std::string_view message) noexcept {
-  box_.emplace(Utf8FromCp1252(message), programName_.c_str(), inputs_);
+  box_.emplace(Utf8FromCp1252(message), desktopId_.c_str(), inputs_);
   box_->ShowOver(window_);
   return true;
 }

@@ -19,7 +19,7 @@ namespace korvadel {
 class WindowDevice final : public ConsoleDevice {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
-  WindowDevice(double scale, const char* programName, std::span<const IconShape> iconMark);
+  WindowDevice(double scale, const char* desktopId, std::span<const IconShape> iconMark);
   ~WindowDevice() override;
   WindowDevice(const WindowDevice&) = delete;
   WindowDevice& operator=(const WindowDevice&) = delete;
@@ -40,7 +40,7 @@ class WindowDevice final : public ConsoleDevice {
   static void OnSignal(int descriptor, void* device);
   std::optional<ConsoleInput> TakeInput();
 
-  std::string programName_;
+  std::string desktopId_;
   DeviceSignals signals_;
   std::deque<ConsoleInput> inputs_;
   ConsoleWindow window_;

@@ -15,6 +15,7 @@ namespace korvadel {
 namespace {
 
 const std::string kReckonCaption = "Calculator v1.0 - Korvadel Creations";
+const std::string kReckonDesktopId = "test.korvadel.reckon";
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
@@ -79,7 +80,7 @@ class WindowTest : public ::testing::Test {
   WindowId WaitForErrorBox(WindowId window) {
     WindowId box = 0;
     PollUntil([&] {
-      for (const WindowId candidate : display_.WindowsOfClass("reckon")) {
+      for (const WindowId candidate : display_.WindowsOfClass(kReckonDesktopId)) {
         if (candidate != window) box = candidate;
       }
       return box != 0;
@@ -329,13 +330,16 @@ TEST_F(WindowTest, CtrlPlusZoomsInCtrlMinusOutAndCtrlZeroBack) {
   EXPECT_EQ(program_->Finish().exitCode, 255);
 }
 
-// The caption reads right in the legacy WM_NAME too, and the window has its program's icon.
-TEST_F(WindowTest, TheCaptionIsRightInEveryNamePropertyAndTheWindowHasItsIcon) {
+// The caption reads right in the legacy WM_NAME too, the window has its program's icon, and its
+// class is the program's desktop ID, which the shell matches to the launcher's StartupWMClass.
+TEST_F(WindowTest, TheCaptionIsRightInEveryNamePropertyAndTheWindowHasItsIconAndItsId) {
   const std::string caption = "Sinhala Softwares from Korvadel Creations\u00AE";
   const WindowId window = Open(OMENDAY_PATH, caption);
   ASSERT_NE(window, 0u);
   EXPECT_EQ(display_.LegacyCaption(window), caption);
   EXPECT_TRUE(display_.HasIcon(window));
+  EXPECT_EQ(display_.WindowClass(window), std::make_pair(std::string("test.korvadel.omenday"),
+                                                         std::string("Test.korvadel.omenday")));
   display_.SendClose(window);
   EXPECT_EQ(program_->Finish().exitCode, 255);
 }

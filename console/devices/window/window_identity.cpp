@@ -40,6 +40,11 @@ XTextProperty LegacyName(const std::string& utf8) {
 }
 }  // namespace
 
+// FLTK writes WM_CLASS as the instance given and the class with a capital, as GTK does for an
+// application ID ("test.korvadel.reckon", "Test.korvadel.reckon"): shells match the instance to
+// the launcher's StartupWMClass and to "<instance>.desktop".
+void AnnounceDesktopId(Fl_Window& window, const char* desktopId) { window.xclass(desktopId); }
+
 void SetProgramIcon(Fl_Window& window, std::span<const IconShape> mark) {
   constexpr std::array<int, 4> kSizes = {16, 32, 48, 64};
   std::vector<std::vector<std::uint8_t>> pixels;

@@ -9,6 +9,10 @@
 
 namespace korvadel {
 
+// The window's class is the program's desktop ID, so that the shell matches the window to its
+// launcher; set before the window shows, when the window manager reads it.
+void AnnounceDesktopId(Fl_Window& window, const char* desktopId);
+
 // The program's icon in the sizes a window manager and a task bar pick from (_NET_WM_ICON);
 // set before the window shows.
 void SetProgramIcon(Fl_Window& window, std::span<const IconShape> mark);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "key_event.h"
+#include "window_identity.h"
 
 namespace korvadel {
 
@@ -29,11 +30,11 @@ WindowMessageBox::Layout WindowMessageBox::LayoutFor(const std::string& message)
   return {width, height, textWidth, textHeight};
 }
 
-WindowMessageBox::WindowMessageBox(const std::string& message, const char* programName,
+WindowMessageBox::WindowMessageBox(const std::string& message, const char* desktopId,
                                    std::deque<ConsoleInput>& inputs)
-    : WindowMessageBox(message, programName, inputs, LayoutFor(message)) {}
+    : WindowMessageBox(message, desktopId, inputs, LayoutFor(message)) {}
 
-WindowMessageBox::WindowMessageBox(const std::string& message, const char* programName,
+WindowMessageBox::WindowMessageBox(const std::string& message, const char* desktopId,
                                    std::deque<ConsoleInput>& inputs, const Layout& layout)
     : Fl_Window(layout.width, layout.height, ""),
       inputs_(inputs),
@@ -50,7 +51,7 @@ WindowMessageBox::WindowMessageBox(const std::string& message, const char* progr
   callback(OnOk, this);  // the box's own Close is its OK
   // Above the console's window; the console takes nothing but the box's answers meanwhile.
   set_non_modal();
-  xclass(programName);
+  AnnounceDesktopId(*this, desktopId);
 }
 
 void WindowMessageBox::ShowOver(const Fl_Window& owner) {

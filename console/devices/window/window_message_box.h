@@ -17,7 +17,7 @@ namespace korvadel {
 // the console's queue: which of them answers the box, the console decides.
 class WindowMessageBox final : public Fl_Window {
  public:
-  WindowMessageBox(const std::string& message, const char* programName,
+  WindowMessageBox(const std::string& message, const char* desktopId,
                    std::deque<ConsoleInput>& inputs);
 
   // Shows the box centred over `owner`, which stays as it is.
@@ -31,7 +31,7 @@ class WindowMessageBox final : public Fl_Window {
     int textHeight;
   };
   static Layout LayoutFor(const std::string& message);
-  WindowMessageBox(const std::string& message, const char* programName,
+  WindowMessageBox(const std::string& message, const char* desktopId,
                    std::deque<ConsoleInput>& inputs, const Layout& layout);
   int handle(int event) override;
   static void OnOk(Fl_Widget* widget, void* box);

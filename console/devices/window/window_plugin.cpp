@@ -32,7 +32,7 @@ double ScreenDpi(Display* display) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
-    const char* programName, const korvadel::IconShape* mark, std::size_t markShapes, char* whyNot,
+    const char* desktopId, const korvadel::IconShape* mark, std::size_t markShapes, char* whyNot,
     std::size_t whyNotSize) noexcept {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
@@ -41,6 +41,6 @@ extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korva
   }
   fl_open_display(display);
   XSetIOErrorHandler(OnDisplayLost);
-  return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), programName,
+  return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), desktopId,
                                     {mark, markShapes});
 }
