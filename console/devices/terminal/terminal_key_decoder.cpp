@@ -148,21 +148,40 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedGround(std::uint8_t byte) {
   if (byte == kEscape) {
     utf8_ = Utf8Decoder();
     alt_ = false;
+    afterEscape_ = false;
     state_ = State::kEscape;
     return std::nullopt;
   }
   // In raw mode Ctrl+Q reaches the program as its byte: the key that closes the console.
-  if (byte == kCtrlQ) return TerminalInput::Key(NamedKey::kCtrlQ);
+  if (byte == kCtrlQ) {
+    afterEscape_ = false;
+    return TerminalInput::Key(NamedKey::kCtrlQ);
+  }
   const auto character = utf8_.Feed(byte);
-  if (!character) return std::nullopt;
+  if (!character) {
+    if (utf8_.Idle()) afterEscape_ = false;  // a broken sequence: no character came
+    return std::nullopt;
+  }
+  if (std::exchange(afterEscape_, false)) {
+    return TerminalInput::Of(ConsoleInput::AfterEscape(*character));
+  }
   return TerminalInput::Character(*character);
 }
 
 std::optional<TerminalInput> TerminalKeyDecoder::Idle() {
-  const bool escapeAlone = state_ == State::kEscape;
-  state_ = State::kGround;
-  if (escapeAlone) return TerminalInput::Key(NamedKey::kEscape);
-  return std::nullopt;
+  const State state = std::exchange(state_, State::kGround);
+  switch (state) {
+    case State::kEscape:
+      return TerminalInput::Key(NamedKey::kEscape);
+    // Escape then "O" or "[" with nothing after them: keys typed, not a sequence begun.
+    case State::kSs3:
+      return TerminalInput::Of(ConsoleInput::AfterEscape('O'));
+    case State::kCsi:
+      if (sequence_.empty()) return TerminalInput::Of(ConsoleInput::AfterEscape('['));
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
 }
 
 std::optional<TerminalInput> TerminalKeyDecoder::FeedEscape(std::uint8_t byte) {
@@ -187,10 +206,10 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedEscape(std::uint8_t byte) {
     default:
       break;
   }
+  // Any other key: what Escape then that key, or Alt with it, means is the console's to say.
   state_ = State::kGround;
-  // A control key after Escape counts on its own; Alt with a character types nothing.
-  if (byte < 0x20 || byte == 0x7F) return FeedGround(byte);
-  return std::nullopt;
+  afterEscape_ = true;
+  return FeedGround(byte);
 }
 
 std::optional<TerminalInput> TerminalKeyDecoder::FeedCsi(std::uint8_t byte) {

@@ -12,10 +12,10 @@ namespace korvadel {
 // Bytes a terminal in raw mode sends to terminal inputs, fed one byte at a time, with no I/O.
 // UTF-8 is decoded into typed characters, control characters (Ctrl+C among them) included.
 // Escape sequences of the xterm family give the view keys, Alt+F4, the left mouse button, the
-// wheel and a bracketed paste whole; any other sequence, the terminal's replies to queries among
-// them, and Alt with a character, is swallowed whole. So are the terminal's replies
-// to queries: cursor reports and device attributes (CSI), and the strings of OSC, DCS, SOS, PM
-// and APC up to their BEL or ST.
+// wheel and a bracketed paste whole; any other sequence is swallowed whole. So are the
+// terminal's replies to queries: cursor reports and device attributes (CSI), and the strings of
+// OSC, DCS, SOS, PM and APC up to their BEL or ST. A character after Escape (Alt with it, or
+// Escape typed just before it) is given as such, for the console to say what it means.
 class TerminalKeyDecoder {
  public:
   std::optional<TerminalInput> Feed(std::uint8_t byte);
@@ -49,9 +49,10 @@ class TerminalKeyDecoder {
 
   State state_ = State::kGround;
   Utf8Decoder utf8_;
-  bool alt_ = false;      // the sequence came after an Escape of its own: Alt held
-  std::string sequence_;  // parameter and intermediate bytes of a CSI sequence, or mouse bytes
-  std::string paste_;     // a bracketed paste so far
+  bool alt_ = false;          // the sequence came after an Escape of its own: Alt held
+  bool afterEscape_ = false;  // the character being decoded came right after an Escape
+  std::string sequence_;      // parameter and intermediate bytes of a CSI sequence, or mouse bytes
+  std::string paste_;         // a bracketed paste so far
 };
 
 }  // namespace korvadel
