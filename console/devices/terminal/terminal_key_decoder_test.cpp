@@ -97,6 +97,10 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
       // A bracketed paste comes whole, for the console to type.
       {"\x1b[200~12\r\n3\x1b[201~x", {"paste 12\r\n3", "78"}},
       {"\x1b[200~\x1b[A\x1b[201~", {"paste \x1b[A"}},
+      {"\x1b[200~a\x1b\x1b[20\x1b[201~", {"paste a\x1b\x1b[20"}},
+      // One longer than the paste's limit is cut there, its end still found.
+      {"\x1b[200~" + std::string(100000, '7') + "\x1b[201~\x03",
+       {"paste " + std::string(65536, '7'), "03"}},
       {"\x1b[[Dx", {"78"}},
       {"\x1bOPx", {"78"}},
       {"\x1b[" + std::string(40, '1') + "Ax", {"78"}},
@@ -156,6 +160,17 @@ TEST(TerminalKeyDecoderTest, AnEscapeThatNothingFollowsIsTheEscapeKey) {
   EXPECT_EQ(Decode(decoder, "\x1b[1"), std::vector<std::string>{});
   EXPECT_FALSE(decoder.Idle());  // half a sequence is no key
   EXPECT_EQ(Decode(decoder, "x"), std::vector<std::string>{"78"});
+}
+
+// A paste whose end marker never comes ends when the terminal falls quiet: keys are keys again.
+TEST(TerminalKeyDecoderTest, APasteThatNeverEndsIsGivenUpWhenQuiet) {
+  TerminalKeyDecoder decoder;
+  EXPECT_EQ(Decode(decoder, "\x1b[200~12\x1b[20"), std::vector<std::string>{});
+  EXPECT_TRUE(decoder.Pasting());
+  const auto paste = decoder.Idle();
+  ASSERT_TRUE(paste);
+  EXPECT_EQ(Describe(*paste), "paste 12\x1b[20");
+  EXPECT_EQ(Decode(decoder, "\x03\x11"), (std::vector<std::string>{"03", "close"}));
 }
 
 // Escape then "[" or "O", with nothing after them, were typed: they begin no sequence.
