@@ -42,7 +42,8 @@ StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
     } while (got < 0 && errno == EINTR);
     blockEnd_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     next_ = 0;
-    if (got <= 0) return Got::kEnd;
+    if (got < 0) return Failed(errno);
+    if (got == 0) return Got::kEnd;
   }
   byte = static_cast<std::uint8_t>(block_[next_++]);
   return Got::kByte;
@@ -60,17 +61,23 @@ StreamInput::Got StreamInput::NextOfStream(std::uint8_t& byte, const DeviceSigna
     } else if (errno == EINTR) {
       return Got::kWoken;
     } else if (errno != EAGAIN) {
-      return Got::kEnd;
+      return Failed(errno);
     }
   }
   pollfd fds[] = {{fd_, POLLIN, 0}, {signals.Descriptor(), POLLIN, 0}};
-  if (poll(fds, 2, -1) < 0) return errno == EINTR ? Got::kWoken : Got::kEnd;
+  if (poll(fds, 2, -1) < 0) return errno == EINTR ? Got::kWoken : Failed(errno);
   // A signal that came with the byte goes first, as it would have had it come a moment sooner.
   if (fds[1].revents != 0 || fds[0].revents == 0 || signals.Arrived()) return Got::kWoken;
   const ssize_t got = read(fd_, &byte, 1);
   if (got > 0) return Got::kByte;
-  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return Got::kWoken;
-  return Got::kEnd;
+  if (got == 0) return Got::kEnd;
+  if (errno == EINTR || errno == EAGAIN) return Got::kWoken;
+  return Failed(errno);
+}
+
+StreamInput::Got StreamInput::Failed(int error) {
+  readError_ = error;
+  return Got::kFailed;
 }
 
 void StreamInput::GiveBack(bool lineFeedBelongs) {

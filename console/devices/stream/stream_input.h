@@ -15,7 +15,7 @@ namespace korvadel {
 // are waiting; when none is, the wait also ends when a signal comes.
 class StreamInput {
  public:
-  enum class Got { kByte, kEnd, kWoken };
+  enum class Got { kByte, kEnd, kWoken, kFailed };
 
   explicit StreamInput(int fd);
   ~StreamInput() { GiveBack(false); }
@@ -23,6 +23,8 @@ class StreamInput {
   StreamInput& operator=(const StreamInput&) = delete;
 
   Got Next(std::uint8_t& byte, const DeviceSignals& signals);
+  // After kFailed: the error that a read of the input gave.
+  int ReadError() const { return readError_; }
   // Of a seekable input, the printable ASCII bytes read already and next to take, at most `max`,
   // taken; empty for a pipe or a terminal, which give a byte at a time.
   std::string_view TakePrintableRun(std::size_t max);
@@ -33,6 +35,8 @@ class StreamInput {
  private:
   Got NextOfFile(std::uint8_t& byte);
   Got NextOfStream(std::uint8_t& byte, const DeviceSignals& signals);
+  // A read that failed otherwise than by a signal or for want of bytes: kFailed, with its error.
+  Got Failed(int error);
   // The byte that comes next, taken only when it is a LF; never waits.
   void TakeLineFeedOfFile();
   void TakeLineFeedOfStream();
@@ -41,6 +45,7 @@ class StreamInput {
   bool seekable_ = false;
   bool nowaitReads_ = true;  // until the kernel says this input cannot be read without waiting
   bool givenBack_ = false;
+  int readError_ = 0;
   // Of a seekable input: the block read, from next_ to blockEnd_ not yet taken. Left unfilled
   // until read into, so that a short input touches only the memory it needs.
   std::unique_ptr<char[]> block_;
