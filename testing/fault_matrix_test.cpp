@@ -84,6 +84,7 @@ TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
     }
     case Fault::kHugePaste:  // not instantiated: a stream has no paste
     case Fault::kUnendedPaste:
+    case Fault::kRealTimeSignal:
       FAIL() << "a terminal's fault";
     case Fault::kNotUtf8: {
       const std::string& good = p.answer.text;

@@ -72,9 +72,11 @@ enum class Fault {
   kSigterm,
   kLongLine,
   kNotUtf8,
-  // A terminal's own: a paste far larger than any buffer, and one whose end never comes.
+  // A terminal's own: a paste far larger than any buffer, one whose end never comes, and a
+  // real-time signal, whose default action ends the program.
   kHugePaste,
   kUnendedPaste,
+  kRealTimeSignal,
 };
 
 inline const char* FaultName(Fault fault) {
@@ -97,6 +99,8 @@ inline const char* FaultName(Fault fault) {
       return "huge_paste";
     case Fault::kUnendedPaste:
       return "unended_paste";
+    case Fault::kRealTimeSignal:
+      return "real_time_signal";
   }
   return "";
 }
@@ -106,7 +110,8 @@ inline void PrintTo(Fault fault, std::ostream* out) { *out << FaultName(fault); 
 inline const std::vector<Fault> kEveryFault = {
     Fault::kEndOfInput, Fault::kBreakKey, Fault::kSigint, Fault::kSighup,
     Fault::kSigterm,    Fault::kLongLine, Fault::kNotUtf8};
-inline const std::vector<Fault> kTerminalFaults = {Fault::kHugePaste, Fault::kUnendedPaste};
+inline const std::vector<Fault> kTerminalFaults = {Fault::kHugePaste, Fault::kUnendedPaste,
+                                                   Fault::kRealTimeSignal};
 
 // A test name for a prompt and a fault.
 template <typename ParamInfo>

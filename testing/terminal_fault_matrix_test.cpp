@@ -87,6 +87,11 @@ TEST_P(TerminalFaultMatrixTest, LeavesTheTerminalAsItWas) {
       }));
       pane.Press({"C-c", "C-q"});
       break;
+    case Fault::kRealTimeSignal:
+      ASSERT_TRUE(pane.Signal(SIGRTMAX));
+      EXPECT_EQ(pane.WaitForExit(), 128 + SIGRTMAX);
+      ExpectTerminalRestored(pane, 1);  // the shell's own line about the signal
+      return;
     case Fault::kNotUtf8:
       pane.SendBytes("\xFF\xFE");
       pane.Type(prompt.answer.text + prompt.rest);

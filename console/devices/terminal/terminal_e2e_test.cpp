@@ -298,7 +298,7 @@ TEST(TerminalDeviceTest, AResizeRedrawsTheScreenInTheNewSize) {
 // signal, and the terminal is as it was.
 TEST(TerminalDeviceTest, AnEndingSignalStillLeavesTheTerminalAsItWas) {
   for (const int signal : {SIGSEGV, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-                           SIGXFSZ, SIGPWR, SIGSTKFLT}) {
+                           SIGXFSZ, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
     SCOPED_TRACE(strsignal(signal));
     // The sanitizers' own report of a SEGV would stand on the shell's screen.
     TmuxPane pane({.program = RECKON_PATH, .environment = {"ASAN_OPTIONS=handle_segv=0"}});
