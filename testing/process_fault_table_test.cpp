@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "program_runner.h"
@@ -69,23 +71,43 @@ bool WaitsInPoll(int pid) {
   return false;
 }
 
-// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon and a truncated copy of a
-// plugin, as a failed upgrade leaves it.
-struct TreeWithTruncatedPlugin {
+// What a failed upgrade or a hostile hand leaves in a plugin's place.
+enum class BadPlugin { kTruncated, kNamedPipe, kDirectory };
+
+// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon and a bad plugin. The tree's
+// name holds an escape sequence, which no reason may pass on to the terminal.
+struct TreeWithBadPlugin {
   std::filesystem::path root;
   std::string program;
-  explicit TreeWithTruncatedPlugin(const std::string& plugin) {
-    char directory[] = "/tmp/krv-plugin-XXXXXX";
+  TreeWithBadPlugin(const std::string& plugin, BadPlugin bad) {
+    char directory[] = "/tmp/krv-\033]2;owned\007-XXXXXX";
     root = mkdtemp(directory);
     std::filesystem::create_directories(root / "bin");
     std::filesystem::create_directories(root / PLUGIN_DIR);
     program = (root / "bin" / "reckon").string();
     std::filesystem::copy_file(RECKON_PATH, program);
     const std::filesystem::path copy = root / PLUGIN_DIR / std::filesystem::path(plugin).filename();
-    std::filesystem::copy_file(plugin, copy);
-    std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
+    switch (bad) {
+      case BadPlugin::kTruncated:
+        std::filesystem::copy_file(plugin, copy);
+        std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
+        break;
+      case BadPlugin::kNamedPipe:
+        mkfifo(copy.c_str(), 0600);
+        break;
+      case BadPlugin::kDirectory:
+        std::filesystem::create_directory(copy);
+        break;
+    }
   }
-  ~TreeWithTruncatedPlugin() { std::filesystem::remove_all(root); }
+  ~TreeWithBadPlugin() { std::filesystem::remove_all(root); }
+  // The tree's name as a reason shows it, its control characters escaped.
+  std::string Shown() const {
+    std::string shown = root.string();
+    shown.replace(shown.find('\033'), 1, "\\033");
+    shown.replace(shown.find('\007'), 1, "\\007");
+    return shown;
+  }
 };
 
 struct FaultCase {
@@ -201,7 +223,8 @@ TEST(ProcessFaultTableTest, SignalsAreHeardWhileOutputWaitsAndStayIgnoredWhenIgn
   }
 }
 
-TEST(ProcessFaultTableTest, ADamagedPluginIsRefusedNamingItsFile) {
+// Refused before it is loaded, without waiting, naming its file and why.
+TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
   struct PluginCase {
     std::string option;
     std::string plugin;
@@ -211,18 +234,30 @@ TEST(ProcessFaultTableTest, ADamagedPluginIsRefusedNamingItsFile) {
 #ifdef WINDOW_PLUGIN
   cases.push_back({"--window", WINDOW_PLUGIN, {"DISPLAY=:99"}});
 #endif
+  const std::vector<std::pair<BadPlugin, std::string>> bads = {
+      {BadPlugin::kTruncated, "damaged: .*"},
+      {BadPlugin::kNamedPipe, "a named pipe, not a regular file"},
+      {BadPlugin::kDirectory, "a directory, not a regular file"},
+  };
   for (const PluginCase& c : cases) {
-    const TreeWithTruncatedPlugin tree(c.plugin);
-    const std::string file = std::filesystem::path(c.plugin).filename().string();
-    const ProgramResult result = RunProgram(tree.program, kReckonRun, {c.option}, [&] {
-      for (const std::string& variable : c.environment) putenv(const_cast<char*>(variable.c_str()));
-    });
-    EXPECT_EQ(result.exitCode, 1) << c.option;
-    EXPECT_THAT(result.err,
-                MatchesRegex("reckon: the (terminal|window) device cannot be loaded: " +
-                             (tree.root / PLUGIN_DIR).string() + "/" + file + ": damaged: .*\n"))
-        << c.option;
-    EXPECT_EQ(result.out, "") << c.option;
+    for (const auto& [bad, why] : bads) {
+      const TreeWithBadPlugin tree(c.plugin, bad);
+      const std::string file = std::filesystem::path(c.plugin).filename().string();
+      const ProgramResult result = RunProgram(tree.program, kReckonRun, {c.option}, [&] {
+        for (const std::string& variable : c.environment) {
+          putenv(const_cast<char*>(variable.c_str()));
+        }
+      });
+      EXPECT_EQ(result.exitCode, 1) << c.option << " " << why;
+      // The tree's name, escaped, holds no character a regular expression would read.
+      EXPECT_THAT(result.err, MatchesRegex("reckon: the (terminal|window) device cannot be "
+                                           "loaded: .*/" PLUGIN_DIR "/" +
+                                           file + ": " + why + "\n"))
+          << c.option << " " << why;
+      EXPECT_EQ(result.err.find('\033'), std::string::npos) << c.option << " " << why;
+      EXPECT_NE(result.err.find(tree.Shown()), std::string::npos) << result.err;
+      EXPECT_EQ(result.out, "") << c.option;
+    }
   }
 }
 
