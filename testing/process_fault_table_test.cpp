@@ -278,7 +278,12 @@ TEST(ProcessFaultTableTest, TheInputAfterTheLastLineIsLeftForTheNextReader) {
       close(fd);
       const std::string fromFile = "{ \"$0\" >/dev/null; cat; } <" + std::string(path);
       const std::string fromPipe = "cat " + std::string(path) + " | { \"$0\" >/dev/null; cat; }";
-      for (const std::string& script : {fromFile, fromPipe}) {
+      // The pipe holds a part of the input when it is looked at: the second line up to its first
+      // line-end byte, the CR of a CR LF.
+      const std::size_t part = input.find(end, input.find(end) + 1) + 1;
+      const std::string inParts = "{ head -c " + std::to_string(part) + "; sleep 0.2; cat; } <" +
+                                  path + " | { \"$0\" >/dev/null; cat; }";
+      for (const std::string& script : {fromFile, fromPipe, inParts}) {
         const ProgramResult result = RunProgram("/bin/sh", "", {"-c", script, RECKON_PATH});
         EXPECT_EQ(result.out, "rest\n") << script << testing::PrintToString(end);
         EXPECT_EQ(result.exitCode, 0) << script;
@@ -289,8 +294,8 @@ TEST(ProcessFaultTableTest, TheInputAfterTheLastLineIsLeftForTheNextReader) {
 }
 
 #ifndef KRV_SANITIZED  // the sanitizers' own start-up makes calls of its own
-// The system calls a run costs, counted by strace: a whole dialogue, and a long line a byte at
-// a time from a pipe but in blocks from a file.
+// The system calls a run costs, counted by strace: a whole dialogue, and a long line, from a pipe
+// by the part of a line that waits, from a file in blocks.
 int SystemCalls(const std::string& shellInput, const std::string& input, const std::string& kind) {
   char path[] = "/tmp/krv-strace-XXXXXX";
   close(mkstemp(path));
@@ -308,18 +313,30 @@ int SystemCalls(const std::string& shellInput, const std::string& input, const s
   return 0;
 }
 
-TEST(StreamCostTest, SystemCallsAreCountedByTheirBytes) {
-  EXPECT_LE(SystemCalls("", kReckonRun, "total"), 70) << "a whole dialogue from a pipe";
-  const std::string longLine = "A\n" + std::string(20000, '7') + "\n";
-  const int pipeReads = SystemCalls("", longLine, "preadv2") + SystemCalls("", longLine, "read");
-  EXPECT_LE(pipeReads, 20000 + 20) << "a byte a call from a pipe";
-  char path[] = "/tmp/krv-long-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_EQ(write(fd, longLine.data(), longLine.size()), static_cast<ssize_t>(longLine.size()));
-  close(fd);
-  EXPECT_LE(SystemCalls(std::string("exec <") + path + ";", "", "read"), 10)
-      << "blocks from a file";
-  unlink(path);
+// A file that holds `text` while it lives.
+struct FileHolding {
+  char path[32] = "/tmp/krv-input-XXXXXX";
+  explicit FileHolding(const std::string& text) {
+    const int fd = mkstemp(path);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      throw std::runtime_error("cannot write a file");
+    }
+    close(fd);
+  }
+  ~FileHolding() { unlink(path); }
+  std::string AsInput() const { return std::string("exec <") + path + ";"; }
+};
+
+TEST(StreamCostTest, SystemCallsAreCountedByTheLinesNotTheirBytes) {
+  // From a pipe: its own pipe, a look and a read of the copy, then one read a line (four); the
+  // file's one read and one seek are not needed.
+  const FileHolding dialogue(kReckonRun);
+  EXPECT_LE(SystemCalls("", kReckonRun, "total"), SystemCalls(dialogue.AsInput(), "", "total") + 5)
+      << "a whole dialogue";
+  const std::string longLine = "A\n" + std::string(1 << 20, '7') + "\n";
+  EXPECT_LE(SystemCalls("", longLine, "total"), 5000) << "a 1 MB line from a pipe";
+  const FileHolding longFile(longLine);
+  EXPECT_LE(SystemCalls(longFile.AsInput(), "", "read"), 30) << "blocks from a file";
 }
 #endif
 
