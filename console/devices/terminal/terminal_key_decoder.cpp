@@ -170,6 +170,7 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedGround(std::uint8_t byte) {
 }
 
 std::optional<TerminalInput> TerminalKeyDecoder::Idle() {
+  afterEscape_ = false;  // what comes after a pause comes on its own
   const State state = std::exchange(state_, State::kGround);
   switch (state) {
     case State::kEscape:
