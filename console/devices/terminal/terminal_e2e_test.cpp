@@ -93,7 +93,10 @@ std::string WithoutSize(std::string modes) {
 TEST(TerminalDeviceTest, RunsAWholeDialogueFullScreenUnderItsCaption) {
   TmuxPane pane({.program = RECKON_PATH});
   AnswerTheQuestionWithA(pane);
-  pane.Type("12x");
+  // An Escape with keys right after it, within the escape delay: the keys are typed all the same.
+  pane.SendBytes(
+      "\x1b"
+      "12x");
   pane.Press({"C-h", "Enter"});  // both Backspaces
   pane.Type("39");
   pane.Press({"BSpace"});
