@@ -82,6 +82,10 @@ TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
       }
       break;
     }
+    case Fault::kHugePaste:  // not instantiated: a stream has no paste
+    case Fault::kUnendedPaste:
+    case Fault::kRealTimeSignal:
+      FAIL() << "a terminal's fault";
     case Fault::kNotUtf8: {
       const std::string& good = p.answer.text;
       const std::string answer = "\xFF\xFE" + good.substr(0, good.size() - 1) + "\xC3\n";

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "program_runner.h"
@@ -69,23 +71,43 @@ bool WaitsInPoll(int pid) {
   return false;
 }
 
-// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon and a truncated copy of a
-// plugin, as a failed upgrade leaves it.
-struct TreeWithTruncatedPlugin {
+// What a failed upgrade or a hostile hand leaves in a plugin's place.
+enum class BadPlugin { kTruncated, kNamedPipe, kDirectory };
+
+// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon and a bad plugin. The tree's
+// name holds an escape sequence, which no reason may pass on to the terminal.
+struct TreeWithBadPlugin {
   std::filesystem::path root;
   std::string program;
-  explicit TreeWithTruncatedPlugin(const std::string& plugin) {
-    char directory[] = "/tmp/krv-plugin-XXXXXX";
+  TreeWithBadPlugin(const std::string& plugin, BadPlugin bad) {
+    char directory[] = "/tmp/krv-\033]2;owned\007-XXXXXX";
     root = mkdtemp(directory);
     std::filesystem::create_directories(root / "bin");
     std::filesystem::create_directories(root / PLUGIN_DIR);
     program = (root / "bin" / "reckon").string();
     std::filesystem::copy_file(RECKON_PATH, program);
     const std::filesystem::path copy = root / PLUGIN_DIR / std::filesystem::path(plugin).filename();
-    std::filesystem::copy_file(plugin, copy);
-    std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
+    switch (bad) {
+      case BadPlugin::kTruncated:
+        std::filesystem::copy_file(plugin, copy);
+        std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
+        break;
+      case BadPlugin::kNamedPipe:
+        mkfifo(copy.c_str(), 0600);
+        break;
+      case BadPlugin::kDirectory:
+        std::filesystem::create_directory(copy);
+        break;
+    }
   }
-  ~TreeWithTruncatedPlugin() { std::filesystem::remove_all(root); }
+  ~TreeWithBadPlugin() { std::filesystem::remove_all(root); }
+  // The tree's name as a reason shows it, its control characters escaped.
+  std::string Shown() const {
+    std::string shown = root.string();
+    shown.replace(shown.find('\033'), 1, "\\033");
+    shown.replace(shown.find('\007'), 1, "\\007");
+    return shown;
+  }
 };
 
 struct FaultCase {
@@ -127,6 +149,12 @@ TEST(ProcessFaultTableTest, EachFaultEndsTheRunAsItShould) {
        "",
        74,
        "reckon: cannot write the output: Bad file descriptor\n"},
+      {"standard input a directory: a read error, not the end of input",
+       {},
+       [] { OpenOn(STDIN_FILENO, "/", O_RDONLY); },
+       "",
+       74,
+       "reckon: cannot read the input: Is a directory\n"},
       {"a run-time error with standard error closed keeps its number",
        {},
        [] { close(STDERR_FILENO); },
@@ -195,7 +223,8 @@ TEST(ProcessFaultTableTest, SignalsAreHeardWhileOutputWaitsAndStayIgnoredWhenIgn
   }
 }
 
-TEST(ProcessFaultTableTest, ADamagedPluginIsRefusedNamingItsFile) {
+// Refused before it is loaded, without waiting, naming its file and why.
+TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
   struct PluginCase {
     std::string option;
     std::string plugin;
@@ -205,18 +234,30 @@ TEST(ProcessFaultTableTest, ADamagedPluginIsRefusedNamingItsFile) {
 #ifdef WINDOW_PLUGIN
   cases.push_back({"--window", WINDOW_PLUGIN, {"DISPLAY=:99"}});
 #endif
+  const std::vector<std::pair<BadPlugin, std::string>> bads = {
+      {BadPlugin::kTruncated, "damaged: .*"},
+      {BadPlugin::kNamedPipe, "a named pipe, not a regular file"},
+      {BadPlugin::kDirectory, "a directory, not a regular file"},
+  };
   for (const PluginCase& c : cases) {
-    const TreeWithTruncatedPlugin tree(c.plugin);
-    const std::string file = std::filesystem::path(c.plugin).filename().string();
-    const ProgramResult result = RunProgram(tree.program, kReckonRun, {c.option}, [&] {
-      for (const std::string& variable : c.environment) putenv(const_cast<char*>(variable.c_str()));
-    });
-    EXPECT_EQ(result.exitCode, 1) << c.option;
-    EXPECT_THAT(result.err,
-                MatchesRegex("reckon: the (terminal|window) device cannot be loaded: " +
-                             (tree.root / PLUGIN_DIR).string() + "/" + file + ": damaged: .*\n"))
-        << c.option;
-    EXPECT_EQ(result.out, "") << c.option;
+    for (const auto& [bad, why] : bads) {
+      const TreeWithBadPlugin tree(c.plugin, bad);
+      const std::string file = std::filesystem::path(c.plugin).filename().string();
+      const ProgramResult result = RunProgram(tree.program, kReckonRun, {c.option}, [&] {
+        for (const std::string& variable : c.environment) {
+          putenv(const_cast<char*>(variable.c_str()));
+        }
+      });
+      EXPECT_EQ(result.exitCode, 1) << c.option << " " << why;
+      // The tree's name, escaped, holds no character a regular expression would read.
+      EXPECT_THAT(result.err, MatchesRegex("reckon: the (terminal|window) device cannot be "
+                                           "loaded: .*/" PLUGIN_DIR "/" +
+                                           file + ": " + why + "\n"))
+          << c.option << " " << why;
+      EXPECT_EQ(result.err.find('\033'), std::string::npos) << c.option << " " << why;
+      EXPECT_NE(result.err.find(tree.Shown()), std::string::npos) << result.err;
+      EXPECT_EQ(result.out, "") << c.option;
+    }
   }
 }
 
@@ -237,7 +278,12 @@ TEST(ProcessFaultTableTest, TheInputAfterTheLastLineIsLeftForTheNextReader) {
       close(fd);
       const std::string fromFile = "{ \"$0\" >/dev/null; cat; } <" + std::string(path);
       const std::string fromPipe = "cat " + std::string(path) + " | { \"$0\" >/dev/null; cat; }";
-      for (const std::string& script : {fromFile, fromPipe}) {
+      // The pipe holds a part of the input when it is looked at: the second line up to its first
+      // line-end byte, the CR of a CR LF.
+      const std::size_t part = input.find(end, input.find(end) + 1) + 1;
+      const std::string inParts = "{ head -c " + std::to_string(part) + "; sleep 0.2; cat; } <" +
+                                  path + " | { \"$0\" >/dev/null; cat; }";
+      for (const std::string& script : {fromFile, fromPipe, inParts}) {
         const ProgramResult result = RunProgram("/bin/sh", "", {"-c", script, RECKON_PATH});
         EXPECT_EQ(result.out, "rest\n") << script << testing::PrintToString(end);
         EXPECT_EQ(result.exitCode, 0) << script;
@@ -248,8 +294,8 @@ TEST(ProcessFaultTableTest, TheInputAfterTheLastLineIsLeftForTheNextReader) {
 }
 
 #ifndef KRV_SANITIZED  // the sanitizers' own start-up makes calls of its own
-// The system calls a run costs, counted by strace: a whole dialogue, and a long line a byte at
-// a time from a pipe but in blocks from a file.
+// The system calls a run costs, counted by strace: a whole dialogue, and a long line, from a pipe
+// by the part of a line that waits, from a file in blocks.
 int SystemCalls(const std::string& shellInput, const std::string& input, const std::string& kind) {
   char path[] = "/tmp/krv-strace-XXXXXX";
   close(mkstemp(path));
@@ -267,18 +313,30 @@ int SystemCalls(const std::string& shellInput, const std::string& input, const s
   return 0;
 }
 
-TEST(StreamCostTest, SystemCallsAreCountedByTheirBytes) {
-  EXPECT_LE(SystemCalls("", kReckonRun, "total"), 70) << "a whole dialogue from a pipe";
-  const std::string longLine = "A\n" + std::string(20000, '7') + "\n";
-  const int pipeReads = SystemCalls("", longLine, "preadv2") + SystemCalls("", longLine, "read");
-  EXPECT_LE(pipeReads, 20000 + 20) << "a byte a call from a pipe";
-  char path[] = "/tmp/krv-long-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_EQ(write(fd, longLine.data(), longLine.size()), static_cast<ssize_t>(longLine.size()));
-  close(fd);
-  EXPECT_LE(SystemCalls(std::string("exec <") + path + ";", "", "read"), 10)
-      << "blocks from a file";
-  unlink(path);
+// A file that holds `text` while it lives.
+struct FileHolding {
+  char path[32] = "/tmp/krv-input-XXXXXX";
+  explicit FileHolding(const std::string& text) {
+    const int fd = mkstemp(path);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      throw std::runtime_error("cannot write a file");
+    }
+    close(fd);
+  }
+  ~FileHolding() { unlink(path); }
+  std::string AsInput() const { return std::string("exec <") + path + ";"; }
+};
+
+TEST(StreamCostTest, SystemCallsAreCountedByTheLinesNotTheirBytes) {
+  // From a pipe: its own pipe, a look and a read of the copy, then one read a line (four); the
+  // file's one read and one seek are not needed.
+  const FileHolding dialogue(kReckonRun);
+  EXPECT_LE(SystemCalls("", kReckonRun, "total"), SystemCalls(dialogue.AsInput(), "", "total") + 5)
+      << "a whole dialogue";
+  const std::string longLine = "A\n" + std::string(1 << 20, '7') + "\n";
+  EXPECT_LE(SystemCalls("", longLine, "total"), 5000) << "a 1 MB line from a pipe";
+  const FileHolding longFile(longLine);
+  EXPECT_LE(SystemCalls(longFile.AsInput(), "", "read"), 30) << "blocks from a file";
 }
 #endif
 

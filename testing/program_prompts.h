@@ -64,7 +64,20 @@ inline std::vector<Prompt> EveryPrompt() {
 
 inline void PrintTo(const Prompt& prompt, std::ostream* out) { *out << prompt.name; }
 
-enum class Fault { kEndOfInput, kBreakKey, kSigint, kSighup, kSigterm, kLongLine, kNotUtf8 };
+enum class Fault {
+  kEndOfInput,
+  kBreakKey,
+  kSigint,
+  kSighup,
+  kSigterm,
+  kLongLine,
+  kNotUtf8,
+  // A terminal's own: a paste far larger than any buffer, one whose end never comes, and a
+  // real-time signal, whose default action ends the program.
+  kHugePaste,
+  kUnendedPaste,
+  kRealTimeSignal,
+};
 
 inline const char* FaultName(Fault fault) {
   switch (fault) {
@@ -82,6 +95,12 @@ inline const char* FaultName(Fault fault) {
       return "long_line";
     case Fault::kNotUtf8:
       return "not_utf8";
+    case Fault::kHugePaste:
+      return "huge_paste";
+    case Fault::kUnendedPaste:
+      return "unended_paste";
+    case Fault::kRealTimeSignal:
+      return "real_time_signal";
   }
   return "";
 }
@@ -91,6 +110,8 @@ inline void PrintTo(Fault fault, std::ostream* out) { *out << FaultName(fault); 
 inline const std::vector<Fault> kEveryFault = {
     Fault::kEndOfInput, Fault::kBreakKey, Fault::kSigint, Fault::kSighup,
     Fault::kSigterm,    Fault::kLongLine, Fault::kNotUtf8};
+inline const std::vector<Fault> kTerminalFaults = {Fault::kHugePaste, Fault::kUnendedPaste,
+                                                   Fault::kRealTimeSignal};
 
 // A test name for a prompt and a fault.
 template <typename ParamInfo>

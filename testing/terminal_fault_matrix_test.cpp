@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,12 @@ std::vector<std::string> RowsAtPrompt(const Prompt& prompt) {
   for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
   std::erase(rows, "");
   return rows;
+}
+
+std::vector<Fault> AllFaults() {
+  std::vector<Fault> faults = kEveryFault;
+  faults.insert(faults.end(), kTerminalFaults.begin(), kTerminalFaults.end());
+  return faults;
 }
 
 class TerminalFaultMatrixTest : public ::testing::TestWithParam<std::tuple<Prompt, Fault>> {};
@@ -55,7 +62,14 @@ TEST_P(TerminalFaultMatrixTest, LeavesTheTerminalAsItWas) {
       ASSERT_TRUE(pane.Signal(SIGTERM));
       break;
     case Fault::kLongLine:
-      pane.Type(std::string(10000, '7') + "\n");
+    case Fault::kHugePaste:
+      // 16 MB pasted are typed as far as the line holds; its end is found and Enter is a key.
+      if (fault == Fault::kHugePaste) {
+        pane.Paste(std::string(16 << 20, '7'));
+        pane.Press({"Enter"});
+      } else {
+        pane.Type(std::string(10000, '7') + "\n");
+      }
       if (prompt.answer.number) {
         ASSERT_TRUE(pane.WaitForText("Runtime error 106 at "));
         pane.Press({"Enter"});
@@ -65,6 +79,19 @@ TEST_P(TerminalFaultMatrixTest, LeavesTheTerminalAsItWas) {
         exitCode = 0;
       }
       break;
+    case Fault::kUnendedPaste:  // given up when the terminal falls quiet: keys are keys again
+      pane.SendBytes("\x1b[200~pasted");
+      ASSERT_TRUE(pane.WaitForScreen([](const std::vector<std::string>& screen) {
+        return std::any_of(screen.begin(), screen.end(),
+                           [](const std::string& row) { return row.ends_with("pasted"); });
+      }));
+      pane.Press({"C-c", "C-q"});
+      break;
+    case Fault::kRealTimeSignal:
+      ASSERT_TRUE(pane.Signal(SIGRTMAX));
+      EXPECT_EQ(pane.WaitForExit(), 128 + SIGRTMAX);
+      ExpectTerminalRestored(pane, 1);  // the shell's own line about the signal
+      return;
     case Fault::kNotUtf8:
       pane.SendBytes("\xFF\xFE");
       pane.Type(prompt.answer.text + prompt.rest);
@@ -77,7 +104,7 @@ TEST_P(TerminalFaultMatrixTest, LeavesTheTerminalAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPromptAndFault, TerminalFaultMatrixTest,
-    ::testing::Combine(::testing::ValuesIn(EveryPrompt()), ::testing::ValuesIn(kEveryFault)),
+    ::testing::Combine(::testing::ValuesIn(EveryPrompt()), ::testing::ValuesIn(AllFaults())),
     PromptAndFaultName<::testing::TestParamInfo<TerminalFaultMatrixTest::ParamType>>);
 
 }  // namespace

@@ -195,6 +195,13 @@ void TmuxPane::SendBytes(std::string_view bytes) const {
   Tmux(arguments);
 }
 
+void TmuxPane::Paste(const std::string& text) const {
+  const std::string file = directory_ + "/paste";
+  WriteFile(file, text);
+  Tmux({"load-buffer", "-b", "paste", file});
+  Tmux({"paste-buffer", "-p", "-d", "-b", "paste", "-t", kSession});
+}
+
 void TmuxPane::Resize(int columns, int rows) const {
   Tmux(
       {"resize-window", "-t", kSession, "-x", std::to_string(columns), "-y", std::to_string(rows)});

@@ -45,6 +45,8 @@ class TmuxPane {
   void Type(std::string_view text) const;
   // Bytes as a terminal sends them, mouse reports for instance.
   void SendBytes(std::string_view bytes) const;
+  // Text pasted as the terminal pastes it, bracketed when the program asked for that.
+  void Paste(const std::string& text) const;
   void Resize(int columns, int rows) const;
   // The terminal goes away under the program: the tmux server ends.
   void HangUp() const;

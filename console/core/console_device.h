@@ -71,8 +71,9 @@ class ConsoleDevice {
   virtual bool ShowMessageBox(std::string_view message) = 0;
   // The window closes; nothing is shown after this.
   virtual void Close() = 0;
-  // Why output could not be shown, as one line, once it could not; empty while all is shown.
-  // The console ends the program when it is not empty, and asks after each output.
+  // Why output could not be shown, or input read (other than its end), as one line, once it
+  // could not; empty while all is well. The console ends the program when it is not empty, and
+  // asks after each output and at the close.
   virtual std::string_view OutputFailure() const { return {}; }
 
   // What a device with a selection, a clipboard or a zoom does when the console asks; a device

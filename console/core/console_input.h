@@ -59,6 +59,8 @@ struct ConsoleInput {
     kViewAt,        // the user put the view elsewhere (a scroll bar): its top left cell
     kChord,         // a shortcut chord or a pointer event: `chord`
     kPasted,        // a character of pasted text: typed, but it never answers the error box
+    kAfterEscape,   // a character right after Escape: Escape then it, or Alt with it; a terminal
+                    // cannot tell the two apart
   };
   Kind kind = Kind::kCharacter;
   char32_t character = 0;           // kCharacter: a Unicode code point
@@ -78,6 +80,7 @@ struct ConsoleInput {
   }
   static ConsoleInput Of(Chord c) { return {Kind::kChord, 0, NamedKey::kEnter, 0, 0, c}; }
   static ConsoleInput Pasted(char32_t c) { return {Kind::kPasted, c}; }
+  static ConsoleInput AfterEscape(char32_t c) { return {Kind::kAfterEscape, c}; }
 };
 
 }  // namespace korvadel

@@ -124,6 +124,20 @@ TEST_F(ConsoleTest, ControlKeysAreIgnoredAndTheLineKeepsAtMost126Keys) {
   EXPECT_EQ(text, "a" + std::string(125, 'b'));
 }
 
+// Escape and a key soon after it reach a terminal as one: the key is typed all the same.
+TEST_F(ConsoleTest, AKeyAfterEscapeIsTyped) {
+  device.Type("A\r");
+  device.Press(ConsoleInput::Key(NamedKey::kEscape));
+  device.Press(ConsoleInput::AfterEscape('1'));
+  device.Type("2\r");
+  std::string text;
+  Run([&](Console& c) {
+    c.SkipLine();
+    text = c.ReadText(255);
+  });
+  EXPECT_EQ(text, "12");
+}
+
 TEST_F(ConsoleTest, BackspaceStepsBackOverAWrappedRow) {
   device.Type(std::string(80, 'x') + "y\b\b\r");
   std::string text;
@@ -310,10 +324,11 @@ TEST(ConsolePolicyTest, ABreakInAnyFormStopsTheDialogueAlsoDuringOutput) {
 
 TEST(ConsolePolicyTest, TheErrorBoxTakesOnlyItsAnswersAndACloseEndsWithTheErrorsNumber) {
   const ConsoleInput answers[] = {
-      ConsoleInput::Character('\r'), ConsoleInput::Key(NamedKey::kKeypadEnter),
-      ConsoleInput::Character(' '),  ConsoleInput::Key(NamedKey::kEscape),
-      ConsoleInput::Character(0x1B), ConsoleInput::BoxOk(),
-      ConsoleInput::CloseRequest(),  ConsoleInput::Key(NamedKey::kAltF4),
+      ConsoleInput::Character('\r'),       ConsoleInput::Key(NamedKey::kKeypadEnter),
+      ConsoleInput::Character(' '),        ConsoleInput::Key(NamedKey::kEscape),
+      ConsoleInput::Character(0x1B),       ConsoleInput::BoxOk(),
+      ConsoleInput::AfterEscape('b'),      ConsoleInput::CloseRequest(),
+      ConsoleInput::Key(NamedKey::kAltF4),
   };
   for (const ConsoleInput& answer : answers) {
     ScriptedDevice device;

@@ -80,6 +80,14 @@ InputMeaning PastedMeaning(char32_t character) {
   return TypeKey(*key);
 }
 
+// The console binds no Alt chord but Alt+F4, a key of its own: a character after Escape is the
+// Escape and then that character, so that a key typed soon after Escape is never lost.
+InputMeaning EscapeThenMeaning(char32_t character) {
+  InputMeaning meaning = CharacterMeaning(character);
+  meaning.answersBox = true;
+  return meaning;
+}
+
 template <typename Table, typename Input>
 InputMeaning Lookup(const Table& table, Input input) {
   for (const auto& [entry, meaning] : table) {
@@ -109,6 +117,8 @@ InputMeaning MeaningOf(const ConsoleInput& input) {
       return Lookup(kChords, input.chord);
     case ConsoleInput::Kind::kPasted:
       return PastedMeaning(input.character);
+    case ConsoleInput::Kind::kAfterEscape:
+      return EscapeThenMeaning(input.character);
   }
   return {};
 }

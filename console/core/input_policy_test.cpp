@@ -91,6 +91,11 @@ TEST(InputPolicyTest, EveryInputMeansOneThing) {
       {ConsoleInput::Pasted(' '), Typed(' ')},
       {ConsoleInput::Pasted(0x03), Typed(0x03)},  // for the line editor to ignore
       {ConsoleInput::Pasted(0x1B), Typed(0x1B)},
+      // A character after Escape is Escape, which answers the box, and then that character.
+      {ConsoleInput::AfterEscape('1'), Typed('1', true)},
+      {ConsoleInput::AfterEscape('\r'), Typed(keys::kEnter, true)},
+      {ConsoleInput::AfterEscape(0x03), {Action::kBreak, 0, ViewKey::kHome, true}},
+      {ConsoleInput::AfterEscape(0x4E2D), AnswersBoxOnly()},
   };
   for (const Case& c : cases) {
     const InputMeaning meaning = MeaningOf(c.input);

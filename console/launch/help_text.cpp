@@ -17,8 +17,8 @@ constexpr std::array<ExitCode, 4> kConsoleExitCodes = {{
     {1, "the chosen device is not available, or --help or --version could not write its text"},
     {2, "a usage error: an unknown option or an unexpected argument"},
     {74,
-     "the output could not be written, however the run was going to end; the reason is on "
-     "standard error"},
+     "the output could not be written or the input could not be read, however the run was "
+     "going to end; the reason is on standard error"},
     {255,
      "the window was closed (Ctrl+Q, Alt+F4, its Close button, the terminal going away, "
      "SIGHUP or SIGTERM; in the stream the end of input), also after a break key"},

@@ -61,7 +61,8 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
 
   const OpenedDevice opened = OpenDevice(options.device, program);
   if (!opened.device) {
-    WriteAll(STDERR_FILENO, name + ": " + opened.whyNot + "\n");
+    // A reason may hold a file's name, the loader's message or a variable's value.
+    WriteAll(STDERR_FILENO, name + ": " + ShownText(opened.whyNot) + "\n");
     return kNoDeviceExitCode;
   }
   Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));

@@ -32,7 +32,7 @@ bool ReadAt(int fd, void* into, std::size_t size, std::uint64_t offset) {
 // The machine this program runs on, as its own ELF header names it.
 ElfW(Half) OwnMachine() {
   ElfW(Ehdr) own{};
-  const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd >= 0) {
     (void)ReadAt(fd, &own, sizeof own, 0);
     close(fd);
@@ -40,10 +40,20 @@ ElfW(Half) OwnMachine() {
   return own.e_machine;
 }
 
+// What a file is that is not a regular one.
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  return "a special file";
+}
+
 std::string WhyNotAPlugin(int fd) {
   struct stat status;
   if (fstat(fd, &status) != 0) return std::strerror(errno);
-  if (!S_ISREG(status.st_mode)) return "not a file";
+  if (!S_ISREG(status.st_mode)) return KindOf(status.st_mode) + ", not a regular file";
   const auto fileSize = static_cast<std::uint64_t>(status.st_size);
   ElfW(Ehdr) header;
   if (!ReadAt(fd, &header, sizeof header, 0)) return "too short for a shared object";
@@ -75,7 +85,8 @@ std::string WhyNotAPlugin(int fd) {
 }  // namespace
 
 std::string WhyNotAPlugin(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Never waits: a named pipe or a device in its place is refused, not read.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::strerror(errno);
   std::string why = WhyNotAPlugin(fd);
   close(fd);

@@ -5,8 +5,9 @@
 
 namespace korvadel {
 
-// Text from the command line as it may be shown on a terminal: control characters (C0, DEL and
-// the C1 codes in UTF-8) as octal escapes such as "\033", so that they cannot act on it.
+// Text from outside the program (the command line, a file's name) as it may be shown on a terminal:
+// control characters (C0, DEL and the C1 codes in UTF-8) as octal escapes such as "\033", so that
+// they cannot act on it.
 std::string ShownText(std::string_view text);
 
 }  // namespace korvadel

@@ -84,6 +84,11 @@ ConsoleInput StreamDevice::WaitForInput() {
       case StreamInput::Got::kWoken:
         signals_.Woken();
         break;
+      case StreamInput::Got::kFailed:
+        // Ends the program as a lost output does: with the reason, and 74.
+        inputEnded_ = true;
+        failure_ = std::string("cannot read the input: ") + std::strerror(input_.ReadError());
+        return ConsoleInput::CloseRequest();
     }
   }
 }

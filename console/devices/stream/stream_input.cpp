@@ -9,21 +9,38 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "line_take.h"
+
 namespace korvadel {
 
 namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-bool IsSeekableFile(int fd) {
-  struct stat status;
-  return fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && lseek(fd, 0, SEEK_CUR) >= 0;
+bool IsSeekableFile(int fd, const struct stat& status) {
+  return S_ISREG(status.st_mode) && lseek(fd, 0, SEEK_CUR) >= 0;
 }
 }  // namespace
 
-StreamInput::StreamInput(int fd) : fd_(fd), seekable_(IsSeekableFile(fd)) {}
+StreamInput::StreamInput(int fd) : fd_(fd), kind_(Kind::kByteByByte) {
+  struct stat status;
+  if (fstat(fd, &status) != 0) return;
+  if (IsSeekableFile(fd, status)) {
+    kind_ = Kind::kFile;
+  } else if (S_ISFIFO(status.st_mode) && peek_.emplace().Usable()) {
+    kind_ = Kind::kPipe;
+  }
+}
 
 StreamInput::Got StreamInput::Next(std::uint8_t& byte, const DeviceSignals& signals) {
-  return seekable_ ? NextOfFile(byte) : NextOfStream(byte, signals);
+  switch (kind_) {
+    case Kind::kFile:
+      return NextOfFile(byte);
+    case Kind::kPipe:
+      return NextOfPipe(byte, signals);
+    case Kind::kByteByByte:
+      break;
+  }
+  return NextByteByByte(byte, signals);
 }
 
 std::string_view StreamInput::TakePrintableRun(std::size_t max) {
@@ -31,6 +48,11 @@ std::string_view StreamInput::TakePrintableRun(std::size_t max) {
   const std::size_t end = std::min(blockEnd_, start + max);
   while (next_ < end && block_[next_] >= ' ' && block_[next_] < '\x7F') ++next_;
   return std::string_view(block_.get() + start, next_ - start);
+}
+
+std::optional<std::uint8_t> StreamInput::FromBlock() {
+  if (next_ == blockEnd_) return std::nullopt;
+  return static_cast<std::uint8_t>(block_[next_++]);
 }
 
 StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
@@ -42,13 +64,66 @@ StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
     } while (got < 0 && errno == EINTR);
     blockEnd_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     next_ = 0;
-    if (got <= 0) return Got::kEnd;
+    if (got < 0) return Failed(errno);
+    if (got == 0) return Got::kEnd;
   }
-  byte = static_cast<std::uint8_t>(block_[next_++]);
+  byte = *FromBlock();
   return Got::kByte;
 }
 
-StreamInput::Got StreamInput::NextOfStream(std::uint8_t& byte, const DeviceSignals& signals) {
+StreamInput::Got StreamInput::NextOfPipe(std::uint8_t& byte, const DeviceSignals& signals) {
+  if (next_ == blockEnd_) {
+    const Got got = TakeFromPipe(signals);
+    if (got != Got::kByte) return got;
+    if (kind_ != Kind::kPipe) return NextByteByByte(byte, signals);
+  }
+  byte = *FromBlock();
+  return Got::kByte;
+}
+
+StreamInput::Got StreamInput::TakeFromPipe(const DeviceSignals& signals) {
+  for (;;) {
+    switch (peek_->Look(fd_)) {
+      case PipePeek::Looked::kSeen:
+        break;
+      case PipePeek::Looked::kNothingYet:
+        if (const Got woken = AwaitInput(signals); woken != Got::kByte) return woken;
+        continue;
+      case PipePeek::Looked::kEnd:
+        return Got::kEnd;
+      case PipePeek::Looked::kNotAPipe:
+        kind_ = Kind::kByteByByte;
+        return Got::kByte;
+      case PipePeek::Looked::kFailed:
+        return Failed(errno);
+    }
+    if (!block_) block_.reset(new char[kBlockSize]);
+    const std::string_view seen = peek_->Seen();
+    // What was seen waits: the read takes it at once.
+    const ssize_t got = read(fd_, block_.get(), std::min(KeysTheConsoleTakes(seen), kBlockSize));
+    if (got > 0) {
+      peek_->Taken(static_cast<std::size_t>(got));
+      blockEnd_ = static_cast<std::size_t>(got);
+      next_ = 0;
+      return Got::kByte;
+    }
+    if (got == 0) return Got::kEnd;
+    if (errno == EINTR) return Got::kWoken;
+    if (errno != EAGAIN) return Failed(errno);
+    // Another reader took what was seen: look again.
+    peek_->Taken(seen.size());
+  }
+}
+
+StreamInput::Got StreamInput::AwaitInput(const DeviceSignals& signals) {
+  pollfd fds[] = {{fd_, POLLIN, 0}, {signals.Descriptor(), POLLIN, 0}};
+  if (poll(fds, 2, -1) < 0) return errno == EINTR ? Got::kWoken : Failed(errno);
+  // A signal that came with the byte goes first, as it would have had it come a moment sooner.
+  if (fds[1].revents != 0 || fds[0].revents == 0 || signals.Arrived()) return Got::kWoken;
+  return Got::kByte;
+}
+
+StreamInput::Got StreamInput::NextByteByByte(std::uint8_t& byte, const DeviceSignals& signals) {
   iovec one = {&byte, 1};
   if (nowaitReads_) {
     // One call while bytes are waiting: a read that never waits, and a wait only when it would.
@@ -60,28 +135,31 @@ StreamInput::Got StreamInput::NextOfStream(std::uint8_t& byte, const DeviceSigna
     } else if (errno == EINTR) {
       return Got::kWoken;
     } else if (errno != EAGAIN) {
-      return Got::kEnd;
+      return Failed(errno);
     }
   }
-  pollfd fds[] = {{fd_, POLLIN, 0}, {signals.Descriptor(), POLLIN, 0}};
-  if (poll(fds, 2, -1) < 0) return errno == EINTR ? Got::kWoken : Got::kEnd;
-  // A signal that came with the byte goes first, as it would have had it come a moment sooner.
-  if (fds[1].revents != 0 || fds[0].revents == 0 || signals.Arrived()) return Got::kWoken;
+  if (const Got woken = AwaitInput(signals); woken != Got::kByte) return woken;
   const ssize_t got = read(fd_, &byte, 1);
   if (got > 0) return Got::kByte;
-  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return Got::kWoken;
-  return Got::kEnd;
+  if (got == 0) return Got::kEnd;
+  if (errno == EINTR || errno == EAGAIN) return Got::kWoken;
+  return Failed(errno);
+}
+
+StreamInput::Got StreamInput::Failed(int error) {
+  readError_ = error;
+  return Got::kFailed;
 }
 
 void StreamInput::GiveBack(bool lineFeedBelongs) {
   if (givenBack_) return;
   givenBack_ = true;
-  if (seekable_) {
+  if (kind_ == Kind::kFile) {
     if (lineFeedBelongs) TakeLineFeedOfFile();
     const std::size_t unread = blockEnd_ - next_;
     if (unread > 0) lseek(fd_, -static_cast<off_t>(unread), SEEK_CUR);
-  } else if (lineFeedBelongs) {
-    TakeLineFeedOfStream();
+  } else if (kind_ == Kind::kPipe && lineFeedBelongs) {
+    TakeLineFeedOfPipe();
   }
 }
 
@@ -94,19 +172,13 @@ void StreamInput::TakeLineFeedOfFile() {
   }
 }
 
-void StreamInput::TakeLineFeedOfStream() {
-  // A pipe's next byte is looked at through a pipe of our own, without taking it (tee), and
-  // taken only when it is the LF; a byte read that is not could not be put back. A terminal
-  // ends its lines with LF alone and gives nothing to look at this way.
-  int peek[2];
-  if (pipe2(peek, O_NONBLOCK | O_CLOEXEC) != 0) return;
-  std::uint8_t byte = 0;
-  if (tee(fd_, peek[1], 1, SPLICE_F_NONBLOCK) == 1 && read(peek[0], &byte, 1) == 1 &&
-      byte == '\n') {
-    (void)!read(fd_, &byte, 1);
-  }
-  close(peek[0]);
-  close(peek[1]);
+void StreamInput::TakeLineFeedOfPipe() {
+  // Taken only when it is the LF: a byte read that is not could not be put back. A CR LF whose
+  // LF had come was taken whole, so only a LF that came later is left to take.
+  if (next_ < blockEnd_) return;
+  if (peek_->Look(fd_) != PipePeek::Looked::kSeen || peek_->Seen().front() != '\n') return;
+  std::uint8_t byte;
+  (void)!read(fd_, &byte, 1);
 }
 
 }  // namespace korvadel

@@ -3,19 +3,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "device_signals.h"
+#include "pipe_peek.h"
 
 namespace korvadel {
 
 // Standard input as the stream reads it, taking nothing after the last byte the console took.
 // A seekable file is read in blocks and set back to just after the last byte taken when the
-// input is given up. A pipe or terminal is read a byte at a time, each with one call while bytes
-// are waiting; when none is, the wait also ends when a signal comes.
+// input is given up. A pipe is looked at without taking (PipePeek), then read by what the console
+// will take of it, a line or a part of one, each with one call. Anything else (a terminal, a
+// socket) is read a byte at a time, each with one call while bytes are waiting. When nothing
+// waits, the wait also ends when a signal comes.
 class StreamInput {
  public:
-  enum class Got { kByte, kEnd, kWoken };
+  enum class Got { kByte, kEnd, kWoken, kFailed };
 
   explicit StreamInput(int fd);
   ~StreamInput() { GiveBack(false); }
@@ -23,25 +27,40 @@ class StreamInput {
   StreamInput& operator=(const StreamInput&) = delete;
 
   Got Next(std::uint8_t& byte, const DeviceSignals& signals);
-  // Of a seekable input, the printable ASCII bytes read already and next to take, at most `max`,
-  // taken; empty for a pipe or a terminal, which give a byte at a time.
+  // After kFailed: the error that a read of the input gave.
+  int ReadError() const { return readError_; }
+  // The printable ASCII bytes read already and next to take, at most `max`, taken; empty for an
+  // input read a byte at a time.
   std::string_view TakePrintableRun(std::size_t max);
   // Leaves the input just after the last byte taken, or after the LF that follows it when
   // `lineFeedBelongs` (the last byte taken was the CR of a CR LF) and that LF has arrived. Once.
   void GiveBack(bool lineFeedBelongs);
 
  private:
+  enum class Kind { kFile, kPipe, kByteByByte };
+
   Got NextOfFile(std::uint8_t& byte);
-  Got NextOfStream(std::uint8_t& byte, const DeviceSignals& signals);
+  Got NextOfPipe(std::uint8_t& byte, const DeviceSignals& signals);
+  Got NextByteByByte(std::uint8_t& byte, const DeviceSignals& signals);
+  // Takes from the pipe what the console will use of what waits, into the block.
+  Got TakeFromPipe(const DeviceSignals& signals);
+  // Waits until the input can be read or a signal comes.
+  Got AwaitInput(const DeviceSignals& signals);
+  // The next byte of the block, when one is left.
+  std::optional<std::uint8_t> FromBlock();
+  // A read that failed otherwise than by a signal or for want of bytes: kFailed, with its error.
+  Got Failed(int error);
   // The byte that comes next, taken only when it is a LF; never waits.
   void TakeLineFeedOfFile();
-  void TakeLineFeedOfStream();
+  void TakeLineFeedOfPipe();
 
   int fd_;
-  bool seekable_ = false;
+  Kind kind_;
   bool nowaitReads_ = true;  // until the kernel says this input cannot be read without waiting
   bool givenBack_ = false;
-  // Of a seekable input: the block read, from next_ to blockEnd_ not yet taken. Left unfilled
+  int readError_ = 0;
+  std::optional<PipePeek> peek_;  // of a pipe
+  // Of a file or a pipe: the block read, from next_ to blockEnd_ not yet taken. Left unfilled
   // until read into, so that a short input touches only the memory it needs.
   std::unique_ptr<char[]> block_;
   std::size_t blockEnd_ = 0;

@@ -110,6 +110,7 @@ TEST(StreamTerminalTest, EveryWayOutGivesTheTerminalItsModesBack) {
       {"Ctrl+D twice after typed characters", {"C-d", "C-d"}, 0, 255, kSecondPrompt},
       {"SIGTERM", {}, SIGTERM, 255, kFirstPrompt},
       {"SIGUSR1, an ending signal", {}, SIGUSR1, 128 + SIGUSR1, kFirstPrompt},
+      {"SIGRTMIN + 3, a real-time signal", {}, SIGRTMIN + 3, 128 + SIGRTMIN + 3, kFirstPrompt},
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);

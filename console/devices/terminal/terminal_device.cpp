@@ -18,6 +18,8 @@ namespace korvadel {
 namespace {
 // How long the rest of an escape sequence may take before the Escape counts as a key alone.
 constexpr int kEscapeSequenceWaitMs = 100;
+// A terminal sends a paste in one burst: a paste quiet this long will not end, and has.
+constexpr int kPasteQuietMs = 1000;
 constexpr std::size_t kReadSize = 256;
 }  // namespace
 
@@ -120,7 +122,10 @@ std::optional<TerminalInput> TerminalDevice::NextInput(bool wait) {
 }
 
 TerminalDevice::Read TerminalDevice::ReadInput(bool wait) {
-  const int timeout = !wait ? 0 : decoder_.Pending() ? kEscapeSequenceWaitMs : -1;
+  const int timeout = !wait                ? 0
+                      : decoder_.Pending() ? kEscapeSequenceWaitMs
+                      : decoder_.Pasting() ? kPasteQuietMs
+                                           : -1;
   pollfd fds[] = {{inputFd_, POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeout);
   if (ready < 0) {

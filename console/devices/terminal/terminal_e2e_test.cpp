@@ -93,7 +93,10 @@ std::string WithoutSize(std::string modes) {
 TEST(TerminalDeviceTest, RunsAWholeDialogueFullScreenUnderItsCaption) {
   TmuxPane pane({.program = RECKON_PATH});
   AnswerTheQuestionWithA(pane);
-  pane.Type("12x");
+  // An Escape with keys right after it, within the escape delay: the keys are typed all the same.
+  pane.SendBytes(
+      "\x1b"
+      "12x");
   pane.Press({"C-h", "Enter"});  // both Backspaces
   pane.Type("39");
   pane.Press({"BSpace"});
@@ -298,7 +301,7 @@ TEST(TerminalDeviceTest, AResizeRedrawsTheScreenInTheNewSize) {
 // signal, and the terminal is as it was.
 TEST(TerminalDeviceTest, AnEndingSignalStillLeavesTheTerminalAsItWas) {
   for (const int signal : {SIGSEGV, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-                           SIGXFSZ, SIGPWR, SIGSTKFLT}) {
+                           SIGXFSZ, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
     SCOPED_TRACE(strsignal(signal));
     // The sanitizers' own report of a SEGV would stand on the shell's screen.
     TmuxPane pane({.program = RECKON_PATH, .environment = {"ASAN_OPTIONS=handle_segv=0"}});

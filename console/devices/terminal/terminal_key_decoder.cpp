@@ -13,7 +13,8 @@ constexpr std::uint8_t kCtrlQ = 0x11;
 constexpr std::size_t kLongestSequence = 32;  // anything longer is no key: swallowed unread
 constexpr int kX10MouseBytes = 3;
 // A bracketed paste: CSI 200 ~, the text, CSI 201 ~. What goes beyond the type-ahead's worth of a
-// few lines is dropped, as keys beyond it would be.
+// few lines is dropped, as keys beyond it would be, so that a paste of any size takes bounded
+// memory.
 constexpr int kPasteStart = 200;
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 constexpr std::size_t kLongestPaste = 64 * 1024;
@@ -148,21 +149,46 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedGround(std::uint8_t byte) {
   if (byte == kEscape) {
     utf8_ = Utf8Decoder();
     alt_ = false;
+    afterEscape_ = false;
     state_ = State::kEscape;
     return std::nullopt;
   }
   // In raw mode Ctrl+Q reaches the program as its byte: the key that closes the console.
-  if (byte == kCtrlQ) return TerminalInput::Key(NamedKey::kCtrlQ);
+  if (byte == kCtrlQ) {
+    afterEscape_ = false;
+    return TerminalInput::Key(NamedKey::kCtrlQ);
+  }
   const auto character = utf8_.Feed(byte);
-  if (!character) return std::nullopt;
+  if (!character) {
+    if (utf8_.Idle()) afterEscape_ = false;  // a broken sequence: no character came
+    return std::nullopt;
+  }
+  if (std::exchange(afterEscape_, false)) {
+    return TerminalInput::Of(ConsoleInput::AfterEscape(*character));
+  }
   return TerminalInput::Character(*character);
 }
 
 std::optional<TerminalInput> TerminalKeyDecoder::Idle() {
-  const bool escapeAlone = state_ == State::kEscape;
-  state_ = State::kGround;
-  if (escapeAlone) return TerminalInput::Key(NamedKey::kEscape);
-  return std::nullopt;
+  afterEscape_ = false;  // what comes after a pause comes on its own
+  const State state = std::exchange(state_, State::kGround);
+  switch (state) {
+    case State::kEscape:
+      return TerminalInput::Key(NamedKey::kEscape);
+    // Escape then "O" or "[" with nothing after them: keys typed, not a sequence begun.
+    case State::kSs3:
+      return TerminalInput::Of(ConsoleInput::AfterEscape('O'));
+    case State::kCsi:
+      if (sequence_.empty()) return TerminalInput::Of(ConsoleInput::AfterEscape('['));
+      return std::nullopt;
+    // A paste whose end never came (lost, or never sent): what came of it is the paste, and
+    // keys are keys again.
+    case State::kPaste:
+      KeepPasted(kPasteEnd.substr(0, std::exchange(pasteEndSeen_, 0)));
+      return EndPaste();
+    default:
+      return std::nullopt;
+  }
 }
 
 std::optional<TerminalInput> TerminalKeyDecoder::FeedEscape(std::uint8_t byte) {
@@ -187,10 +213,10 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedEscape(std::uint8_t byte) {
     default:
       break;
   }
+  // Any other key: what Escape then that key, or Alt with it, means is the console's to say.
   state_ = State::kGround;
-  // A control key after Escape counts on its own; Alt with a character types nothing.
-  if (byte < 0x20 || byte == 0x7F) return FeedGround(byte);
-  return std::nullopt;
+  afterEscape_ = true;
+  return FeedGround(byte);
 }
 
 std::optional<TerminalInput> TerminalKeyDecoder::FeedCsi(std::uint8_t byte) {
@@ -230,11 +256,31 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedX10Mouse(std::uint8_t byte)
   return std::nullopt;
 }
 
+// The end marker is matched as the bytes come, so that it is found however long the paste is;
+// bytes that may begin it are held back until they turn out to be text.
 std::optional<TerminalInput> TerminalKeyDecoder::FeedPaste(std::uint8_t byte) {
-  if (paste_.size() < kLongestPaste + kPasteEnd.size()) paste_.push_back(static_cast<char>(byte));
-  if (!std::string_view(paste_).ends_with(kPasteEnd)) return std::nullopt;
+  if (byte == static_cast<std::uint8_t>(kPasteEnd[pasteEndSeen_])) {
+    if (++pasteEndSeen_ < kPasteEnd.size()) return std::nullopt;
+    pasteEndSeen_ = 0;
+    return EndPaste();
+  }
+  KeepPasted(kPasteEnd.substr(0, std::exchange(pasteEndSeen_, 0)));
+  // Only the marker's first byte, Escape, can begin it again.
+  if (byte == kEscape) {
+    pasteEndSeen_ = 1;
+  } else {
+    const char text = static_cast<char>(byte);
+    KeepPasted(std::string_view(&text, 1));
+  }
+  return std::nullopt;
+}
+
+void TerminalKeyDecoder::KeepPasted(std::string_view bytes) {
+  paste_.append(bytes.substr(0, kLongestPaste - std::min(paste_.size(), kLongestPaste)));
+}
+
+TerminalInput TerminalKeyDecoder::EndPaste() {
   state_ = State::kGround;
-  paste_.resize(std::min(paste_.size() - kPasteEnd.size(), kLongestPaste));
   return TerminalInput::Paste(std::exchange(paste_, {}));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "terminal_input.h"
 #include "utf8_decoder.h"
@@ -12,17 +14,19 @@ namespace korvadel {
 // Bytes a terminal in raw mode sends to terminal inputs, fed one byte at a time, with no I/O.
 // UTF-8 is decoded into typed characters, control characters (Ctrl+C among them) included.
 // Escape sequences of the xterm family give the view keys, Alt+F4, the left mouse button, the
-// wheel and a bracketed paste whole; any other sequence, the terminal's replies to queries among
-// them, and Alt with a character, is swallowed whole. So are the terminal's replies
-// to queries: cursor reports and device attributes (CSI), and the strings of OSC, DCS, SOS, PM
-// and APC up to their BEL or ST.
+// wheel and a bracketed paste whole; any other sequence is swallowed whole. So are the
+// terminal's replies to queries: cursor reports and device attributes (CSI), and the strings of
+// OSC, DCS, SOS, PM and APC up to their BEL or ST. A character after Escape (Alt with it, or
+// Escape typed just before it) is given as such, for the console to say what it means.
 class TerminalKeyDecoder {
  public:
   std::optional<TerminalInput> Feed(std::uint8_t byte);
-  // Midway through an escape sequence (a paste may take its time).
+  // Midway through an escape sequence.
   bool Pending() const { return state_ != State::kGround && state_ != State::kPaste; }
-  // Nothing followed for a while: an Escape begun is the Escape key alone, and the rest of a
-  // sequence will not come.
+  // Midway through a bracketed paste, which may take longer than a sequence.
+  bool Pasting() const { return state_ == State::kPaste; }
+  // Nothing followed for a while: an Escape begun is the Escape key alone, the rest of a
+  // sequence will not come, and a paste has ended.
   std::optional<TerminalInput> Idle();
 
  private:
@@ -46,12 +50,16 @@ class TerminalKeyDecoder {
   std::optional<TerminalInput> FeedPaste(std::uint8_t byte);
   std::optional<TerminalInput> FinishSs3(std::uint8_t final) const;
   std::optional<TerminalInput> FinishCsi(std::uint8_t final);
+  void KeepPasted(std::string_view bytes);  // as far as the paste's limit holds
+  TerminalInput EndPaste();
 
   State state_ = State::kGround;
   Utf8Decoder utf8_;
-  bool alt_ = false;      // the sequence came after an Escape of its own: Alt held
-  std::string sequence_;  // parameter and intermediate bytes of a CSI sequence, or mouse bytes
-  std::string paste_;     // a bracketed paste so far
+  bool alt_ = false;          // the sequence came after an Escape of its own: Alt held
+  bool afterEscape_ = false;  // the character being decoded came right after an Escape
+  std::string sequence_;      // parameter and intermediate bytes of a CSI sequence, or mouse bytes
+  std::string paste_;         // a bracketed paste so far
+  std::size_t pasteEndSeen_ = 0;  // bytes of the paste's end marker seen so far
 };
 
 }  // namespace korvadel

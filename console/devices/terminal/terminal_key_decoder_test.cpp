@@ -14,12 +14,13 @@ namespace {
 // An input as the console takes it: a typed character as the key the console's one
 // character-to-key function makes of it, a named key by what it does.
 std::string DescribeConsoleInput(const ConsoleInput& input) {
-  if (input.kind == ConsoleInput::Kind::kCharacter) {
+  if (input.kind == ConsoleInput::Kind::kCharacter ||
+      input.kind == ConsoleInput::Kind::kAfterEscape) {
     const auto key = KeyFromCharacter(input.character);
     if (!key) return "none";
     char text[8];
     std::snprintf(text, sizeof text, "%02X", *key);
-    return text;
+    return input.kind == ConsoleInput::Kind::kAfterEscape ? std::string("esc ") + text : text;
   }
   const InputMeaning meaning = MeaningOf(input);
   switch (meaning.action) {
@@ -96,6 +97,10 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
       // A bracketed paste comes whole, for the console to type.
       {"\x1b[200~12\r\n3\x1b[201~x", {"paste 12\r\n3", "78"}},
       {"\x1b[200~\x1b[A\x1b[201~", {"paste \x1b[A"}},
+      {"\x1b[200~a\x1b\x1b[20\x1b[201~", {"paste a\x1b\x1b[20"}},
+      // One longer than the paste's limit is cut there, its end still found.
+      {"\x1b[200~" + std::string(100000, '7') + "\x1b[201~\x03",
+       {"paste " + std::string(65536, '7'), "03"}},
       {"\x1b[[Dx", {"78"}},
       {"\x1bOPx", {"78"}},
       {"\x1b[" + std::string(40, '1') + "Ax", {"78"}},
@@ -108,11 +113,21 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
       {"\x1b]10;rgb:ffff/ffff/ffff\x1b\\x", {"78"}},
       {"\x1bP1$r0m\x1b\\\x1b_apc\x1b\\x", {"78"}},
       {"\x1b]0;title\x1b[A", {"up"}},
-      // Alt with a character types nothing; a control key after Escape still counts.
+      // A key after Escape, typed within the escape delay or with Alt, comes as such, for the
+      // console to take as Escape and then that key: nothing typed is lost.
+      {"\x1b"
+       "12",
+       {"esc 31", "32"}},
       {"\x1b"
        "a\x1b\xC3\xA9x",
-       {"78"}},
-      {"\x1b\r\x1b\x03", {"0D", "03"}},
+       {"esc 61", "esc E9", "78"}},
+      {"\x1b\r\x1b\x03\x1b\x7F", {"esc 0D", "esc 03", "esc 08"}},
+      {"\x1b\x1b"
+       "a",
+       {"esc 61"}},
+      {"\x1b\x11", {"close"}},            // Ctrl+Q stays the close key
+      {"\x1b\xC3(x", {"esc 28", "78"}},   // a broken character after Escape is dropped
+      {"\x1b\xC3\x1b[Ax", {"up", "78"}},  // a sequence that cuts one short
       // A control byte inside a sequence ends it and counts.
       {"\x1b[1\x03", {"03"}},
       {"\x1b[1\x1b[A", {"up"}},
@@ -142,9 +157,32 @@ TEST(TerminalKeyDecoderTest, AnEscapeThatNothingFollowsIsTheEscapeKey) {
   EXPECT_EQ(Describe(*escape), "ok");  // it answers the error box, and types nothing
   EXPECT_FALSE(decoder.Pending());
   EXPECT_EQ(Decode(decoder, "[A"), (std::vector<std::string>{"5B", "41"}));
-  EXPECT_EQ(Decode(decoder, "\x1b["), std::vector<std::string>{});
+  EXPECT_EQ(Decode(decoder, "\x1b[1"), std::vector<std::string>{});
   EXPECT_FALSE(decoder.Idle());  // half a sequence is no key
   EXPECT_EQ(Decode(decoder, "x"), std::vector<std::string>{"78"});
+}
+
+// A paste whose end marker never comes ends when the terminal falls quiet: keys are keys again.
+TEST(TerminalKeyDecoderTest, APasteThatNeverEndsIsGivenUpWhenQuiet) {
+  TerminalKeyDecoder decoder;
+  EXPECT_EQ(Decode(decoder, "\x1b[200~12\x1b[20"), std::vector<std::string>{});
+  EXPECT_TRUE(decoder.Pasting());
+  const auto paste = decoder.Idle();
+  ASSERT_TRUE(paste);
+  EXPECT_EQ(Describe(*paste), "paste 12\x1b[20");
+  EXPECT_EQ(Decode(decoder, "\x03\x11"), (std::vector<std::string>{"03", "close"}));
+}
+
+// Escape then "[" or "O", with nothing after them, were typed: they begin no sequence.
+TEST(TerminalKeyDecoderTest, EscapeThenABracketOrOThatNothingFollowsAreKeys) {
+  for (const std::string bytes : {"\x1b[", "\x1bO"}) {
+    TerminalKeyDecoder decoder;
+    EXPECT_EQ(Decode(decoder, bytes), std::vector<std::string>{});
+    const auto key = decoder.Idle();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(Describe(*key), bytes == "\x1b[" ? "esc 5B" : "esc 4F");
+    EXPECT_FALSE(decoder.Pending());
+  }
 }
 
 }  // namespace
