@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calendar.h"
+#include "outside_text.h"
 #include "two_digits.h"
 
 namespace korvadel {
@@ -59,6 +60,13 @@ std::string SkippedTime(const ClockSetting& setting) {
          std::to_string(LowByte(setting.day)) + " here: the clocks go forward over it.";
 }
 
+// The system's own words, made safe to show; never a row that ends at its colon.
+std::string SystemReason(const std::string& message) {
+  const std::string reason = ConsoleTextFromOutside(message);
+  if (reason.find_first_not_of(' ') == std::string::npos) return "no reason given";
+  return reason;
+}
+
 const char kNoRight[] = "You have no right to set the system clock.";
 
 std::vector<std::string> NotAllowedRows(const ClockAuthorisation& authorisation) {
@@ -91,7 +99,7 @@ ClockSetOutcome OutcomeOf(const ClockSetReport& report, const ClockSetting& sett
     case ClockSetResult::kInvalidValue:
       return {false, {"The system did not take the new date and time."}};
     case ClockSetResult::kFailed:
-      return {false, {"The system did not set the clock: " + report.message}};
+      return {false, {"The system did not set the clock: " + SystemReason(report.message)}};
   }
   return {false, {}};
 }

@@ -200,6 +200,13 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
       {{ClockSetResult::kFailed, "Connection timed out"},
        Agent::kNone,
        {kNotSet, "The system did not set the clock: Connection timed out"}},
+      // The system's words can act on no terminal, and are never missing.
+      {{ClockSetResult::kFailed, "\x1b]2;owned\a\x1b[2J"},
+       Agent::kNone,
+       {kNotSet, "The system did not set the clock:  ]2;owned  [2J"}},
+      {{ClockSetResult::kFailed, ""},
+       Agent::kNone,
+       {kNotSet, "The system did not set the clock: no reason given"}},
   };
   for (const Case& c : cases) {
     device = ScriptedDevice();

@@ -87,6 +87,13 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
                                               message='Failed to set time: Invalid argument')),
              [NOT_SET, 'The system did not set the clock: Failed to set time: Invalid argument'],
              1),
+            # The service's words never act on a terminal, and a reason is never missing.
+            ('escape sequence', dict(refusal=dict(name='org.freedesktop.DBus.Error.Failed',
+                                                  message=r'\x1b]2;owned\x07\x1b[2J')),
+             [NOT_SET, 'The system did not set the clock:  ]2;owned  [2J'], 1),
+            ('empty message', dict(refusal=dict(name='org.freedesktop.DBus.Error.Failed',
+                                                message='')),
+             [NOT_SET, 'The system did not set the clock: org.freedesktop.DBus.Error.Failed'], 1),
         ]
         mock = self.bus.start_time_date_service(ntp=False)
         for name, service, rows, calls in cases:

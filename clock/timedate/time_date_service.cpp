@@ -52,8 +52,10 @@ class Answer {
   bool ServiceIsAbsent() const {
     return IsOneOf(kAbsentErrors) || (status < 0 && error.name == nullptr);
   }
+  // The service's own words; where it gave none, the error's name, else what the call's status
+  // says.
   std::string Message() const {
-    if (error.message != nullptr) return error.message;
+    if (error.message != nullptr && *error.message != '\0') return error.message;
     if (error.name != nullptr) return error.name;
     return std::strerror(-status);
   }
