@@ -75,9 +75,7 @@ TEST(OutsideTextTest, ControlCharactersBecomeBlanksAndTheRestConsoleCodes) {
       {"Failed: Invalid argument", "Failed: Invalid argument"},
       {"\x1b]2;owned\a\x1b[2J", " ]2;owned  [2J"},  // a title and a cleared screen
       {"a\r\nb\tc\x7f", "a  b c "},
-      {"\xC2\x9B"
-       "2J",
-       " 2J"},                                                // C1 CSI, as UTF-8
+      {"<\xC2\x9B>", "< >"},                                  // C1 CSI, as UTF-8
       {"\xE2\x82\xAC \xC2\xAE \xE4\xB8\xAD", "\x80 \xAE ?"},  // code page, and not
       {"a\xFF\xC2z", "az"},                                   // malformed
   };
