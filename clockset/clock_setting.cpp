@@ -98,6 +98,8 @@ ClockSetOutcome OutcomeOf(const ClockSetReport& report, const ClockSetting& sett
       return {false, {SkippedTime(setting)}};
     case ClockSetResult::kInvalidValue:
       return {false, {"The system did not take the new date and time."}};
+    case ClockSetResult::kNoAnswer:
+      return {false, {"The time-date service did not answer in time."}};
     case ClockSetResult::kFailed:
       return {false, {"The system did not set the clock: " + SystemReason(report.message)}};
   }

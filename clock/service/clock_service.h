@@ -44,6 +44,7 @@ enum class ClockSetResult {
   kAutomaticSync,    // automatic time synchronisation is on and would put the clock back
   kNoSuchLocalTime,  // skipped here, as when the clocks go forward
   kInvalidValue,     // no such time of day or date, or one the clock cannot hold
+  kNoAnswer,         // the time-date service did not answer in time, or a signal came first
   kFailed,           // any other refusal; the report holds the system's message
 };
 
