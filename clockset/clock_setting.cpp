@@ -83,9 +83,12 @@ ClockSetOutcome OutcomeOf(const ClockSetReport& report, const ClockSetting& sett
   switch (report.result) {
     case ClockSetResult::kSet:
       return {true, {}};
-    case ClockSetResult::kSetUntilRestart:
-      return {true,
-              {"The hardware clock keeps the old time: the change lasts only until a restart."}};
+    case ClockSetResult::kSetUntilRestart: {
+      ClockSetOutcome outcome{
+          true, {"The hardware clock keeps the old time: the change lasts only until a restart."}};
+      if (!report.message.empty()) outcome.rows.push_back(report.message);
+      return outcome;
+    }
     case ClockSetResult::kNoRight:
       return {false, {kNoRight, "Without the time-date service only root may set it."}};
     case ClockSetResult::kNotAllowed:

@@ -176,9 +176,10 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
   };
   const std::vector<Case> cases = {
       {{ClockSetResult::kSet}, Agent::kNone, {kSet}},
-      {{ClockSetResult::kSetUntilRestart},
+      {{ClockSetResult::kSetUntilRestart, "/dev/rtc0 is not a character device."},
        Agent::kNone,
-       {kSet, "The hardware clock keeps the old time: the change lasts only until a restart."}},
+       {kSet, "The hardware clock keeps the old time: the change lasts only until a restart.",
+        "/dev/rtc0 is not a character device."}},
       {{ClockSetResult::kNoRight},
        Agent::kNone,
        {kNotSet, kNoRight, "Without the time-date service only root may set it."}},

@@ -54,7 +54,7 @@ struct ClockSetReport {
       : result(result), message(std::move(message)) {}
 
   ClockSetResult result;
-  std::string message;  // for kFailed
+  std::string message;  // for kFailed; for kSetUntilRestart, why the hardware clock was not set
 };
 
 // The system clock, on local time. Setting hands the system the low 8 bits of every field but the
