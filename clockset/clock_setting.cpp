@@ -74,6 +74,8 @@ std::vector<std::string> NotAllowedRows(const ClockAuthorisation& authorisation)
       kNoRight, "Only an administrator may, or a user who gives an administrator's password."};
   if (authorisation.agent == ClockAuthorisation::Agent::kNone) {
     rows.push_back("This run could not ask for a password; the window (--window) can.");
+  } else {
+    rows.push_back("The password was not given, was wrong, or could not be asked for.");
   }
   return rows;
 }

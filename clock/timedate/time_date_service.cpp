@@ -1,5 +1,8 @@
 #include "time_date_service.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +23,7 @@ constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr long kLongestTimeOutSeconds = 25;
 // A test of a service that never answers waits less (whole seconds, 1 to 25).
 constexpr char kTimeOutVariable[] = "CLOCKSET_SERVICE_TIMEOUT";
+constexpr int kAgentWordsShownMs = 2'000;
 
 constexpr const char* kNotAllowedErrors[] = {
     "org.freedesktop.DBus.Error.AccessDenied",
@@ -43,6 +47,11 @@ std::uint64_t AnswerTimeOut() {
     if (*value != '\0' && *end == '\0' && asked >= 1 && asked < seconds) seconds = asked;
   }
   return static_cast<std::uint64_t>(seconds) * kMicrosecondsPerSecond;
+}
+
+void PauseUnlessSignalled(int signals) {
+  pollfd wait = {signals, POLLIN, 0};
+  poll(&wait, signals >= 0 ? 1 : 0, kAgentWordsShownMs);
 }
 
 // The bus went away, or the service is not on it.
@@ -121,11 +130,18 @@ std::optional<ClockSetReport> AskToSetTime(const SdBusLibrary& sdBus, sd_bus* bu
   }
   authorisation.suspendScreen();
   {
-    const TextAgent agent;
+    // The terminal device's terminal.
+    const TextAgent agent(STDIN_FILENO, wait.signalDescriptor);
     CallSetTime(sdBus, bus, moment, interactive, wait, answer);
   }
+  const std::optional<ClockSetReport> report = ReportOf(answer);
+  // The agent's last words (a failed password) stay in sight a moment before the screen
+  // covers them.
+  if (report && report->result == ClockSetResult::kNotAllowed) {
+    PauseUnlessSignalled(wait.signalDescriptor);
+  }
   authorisation.resumeScreen();
-  return ReportOf(answer);
+  return report;
 }
 }  // namespace
 
