@@ -12,7 +12,6 @@
 namespace korvadel {
 
 namespace {
-constexpr char kAgentPath[] = "/usr/bin/pkttyagent";
 constexpr int kRegisterTimeOutMs = 10'000;
 
 // Returns once the agent has closed the notify pipe (it has registered, or it has ended), or a
@@ -37,21 +36,21 @@ void HandForeground(int terminal, pid_t group) {
 }
 }  // namespace
 
-TextAgent::TextAgent(int terminal, int signals) : terminal_(terminal) {
-  if (access(kAgentPath, X_OK) != 0 || tcgetpgrp(terminal_) != getpgrp()) return;
+TextAgent::TextAgent(int terminal, int signals, const char* agent) : terminal_(terminal) {
+  if (access(agent, X_OK) != 0 || tcgetpgrp(terminal_) != getpgrp()) return;
   int notify[2];
   if (pipe2(notify, O_CLOEXEC) != 0) return;
   // Everything the child needs is made before fork: it only sets up its descriptor and execs.
   // No --fallback: polkit sets a fallback agent aside for a process outside a login session.
   const std::string notifyFd = std::to_string(notify[1]);
   const std::string process = std::to_string(getpid());
-  const char* const argv[] = {kAgentPath,  "--notify-fd",   notifyFd.c_str(),
+  const char* const argv[] = {agent,       "--notify-fd",   notifyFd.c_str(),
                               "--process", process.c_str(), nullptr};
   pid_ = fork();
   if (pid_ == 0) {
     setpgid(0, 0);
     fcntl(notify[1], F_SETFD, 0);  // the one descriptor the agent inherits
-    execv(kAgentPath, const_cast<char* const*>(argv));
+    execv(agent, const_cast<char* const*>(argv));
     _exit(127);
   }
   close(notify[1]);

@@ -4,6 +4,8 @@
 
 namespace korvadel {
 
+inline constexpr char kTextAgentPath[] = "/usr/bin/pkttyagent";
+
 // The system's text authentication agent (pkttyagent, where installed), asking on `terminal` for
 // this process for as long as the value lives, whether or not the process is in a login session.
 // Meanwhile the agent is the terminal's foreground, in a process group of its own, so that the
@@ -12,7 +14,8 @@ namespace korvadel {
 class TextAgent {
  public:
   // Returns once the agent is registered, has ended, or `signals` (-1 for none) is readable.
-  TextAgent(int terminal, int signals);
+  // `agent` is the program to run, for a test.
+  TextAgent(int terminal, int signals, const char* agent = kTextAgentPath);
   ~TextAgent();
   TextAgent(const TextAgent&) = delete;
   TextAgent& operator=(const TextAgent&) = delete;
