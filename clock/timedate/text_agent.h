@@ -20,6 +20,10 @@ class TextAgent {
   TextAgent(const TextAgent&) = delete;
   TextAgent& operator=(const TextAgent&) = delete;
 
+  // Whether an agent runs: none where it is not installed, or this process is not the terminal's
+  // foreground.
+  bool Runs() const { return pid_ > 0; }
+
  private:
   int terminal_;
   pid_t pid_ = -1;

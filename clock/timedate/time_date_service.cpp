@@ -129,15 +129,17 @@ std::optional<ClockSetReport> AskToSetTime(const SdBusLibrary& sdBus, sd_bus* bu
     return ReportOf(answer);
   }
   authorisation.suspendScreen();
+  bool agentRan = false;
   {
     // The terminal device's terminal.
     const TextAgent agent(STDIN_FILENO, wait.signalDescriptor);
+    agentRan = agent.Runs();
     CallSetTime(sdBus, bus, moment, interactive, wait, answer);
   }
   const std::optional<ClockSetReport> report = ReportOf(answer);
   // The agent's last words (a failed password) stay in sight a moment before the screen
   // covers them.
-  if (report && report->result == ClockSetResult::kNotAllowed) {
+  if (agentRan && report && report->result == ClockSetResult::kNotAllowed) {
     PauseUnlessSignalled(wait.signalDescriptor);
   }
   authorisation.resumeScreen();
