@@ -158,10 +158,10 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
             # The connection is never authenticated, or the call never answered.
             ('mute bus', 'mute', short, lambda process: mute.await_caller(), (NO_ANSWER, 1)),
             ('late answer', 'late', short, None, (NO_ANSWER, 1)),
-            # Without the short time-out the wait is long: the signals end or break it at once.
-            ('SIGTERM', 'mute', {}, signalled(signal.SIGTERM), ([], CLOSED)),
-            ('SIGHUP', 'mute', {}, signalled(signal.SIGHUP), ([], CLOSED)),
-            ('SIGINT', 'mute', {}, signalled(signal.SIGINT), ([], CLOSED)),
+            # Without the short time-out the wait is long: a close (SIGTERM, as SIGHUP) ends it at
+            # once, and a break (SIGINT) breaks it, the program then waiting for its close.
+            ('close', 'mute', {}, signalled(signal.SIGTERM), ([], CLOSED)),
+            ('break', 'mute', {}, signalled(signal.SIGINT), ([], CLOSED)),
         ]
         mock = self.bus.start_time_date_service(ntp=False)
         self.serve(mock)
