@@ -25,7 +25,7 @@ void AwaitRegistration(int notified, int signals) {
 }
 
 // Makes `group` the terminal's foreground. A process in the background may do so too, when it
-// does not stop for it (SIGTTOU).
+// does not stop for it (SIGTTOU). Safe after fork.
 void HandForeground(int terminal, pid_t group) {
   sigset_t stop, previous;
   sigemptyset(&stop);
@@ -40,7 +40,8 @@ TextAgent::TextAgent(int terminal, int signals, const char* agent) : terminal_(t
   if (access(agent, X_OK) != 0 || tcgetpgrp(terminal_) != getpgrp()) return;
   int notify[2];
   if (pipe2(notify, O_CLOEXEC) != 0) return;
-  // Everything the child needs is made before fork: it only sets up its descriptor and execs.
+  // Everything the child needs is made before fork: it only takes its group and the terminal,
+  // sets up its descriptor and execs.
   // No --fallback: polkit sets a fallback agent aside for a process outside a login session.
   const std::string notifyFd = std::to_string(notify[1]);
   const std::string process = std::to_string(getpid());
@@ -49,13 +50,15 @@ TextAgent::TextAgent(int terminal, int signals, const char* agent) : terminal_(t
   pid_ = fork();
   if (pid_ == 0) {
     setpgid(0, 0);
+    HandForeground(terminal_, getpid());
     fcntl(notify[1], F_SETFD, 0);  // the one descriptor the agent inherits
     execv(agent, const_cast<char* const*>(argv));
     _exit(127);
   }
   close(notify[1]);
   if (pid_ > 0) {
-    // Both sides set the group, so that it exists whichever runs first.
+    // Both sides set the group and the foreground, so that they are in place whichever runs
+    // first: the agent never touches the terminal from the background.
     setpgid(pid_, pid_);
     HandForeground(terminal_, pid_);
     AwaitRegistration(notify[0], signals);
