@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calendar.h"
+#include "outside_text.h"
 #include "two_digits.h"
 
 namespace korvadel {
@@ -59,6 +60,13 @@ std::string SkippedTime(const ClockSetting& setting) {
          std::to_string(LowByte(setting.day)) + " here: the clocks go forward over it.";
 }
 
+// The system's own words, made safe to show; never a row that ends at its colon.
+std::string SystemReason(const std::string& message) {
+  const std::string reason = ConsoleTextFromOutside(message);
+  if (reason.find_first_not_of(' ') == std::string::npos) return "no reason given";
+  return reason;
+}
+
 const char kNoRight[] = "You have no right to set the system clock.";
 
 std::vector<std::string> NotAllowedRows(const ClockAuthorisation& authorisation) {
@@ -66,6 +74,8 @@ std::vector<std::string> NotAllowedRows(const ClockAuthorisation& authorisation)
       kNoRight, "Only an administrator may, or a user who gives an administrator's password."};
   if (authorisation.agent == ClockAuthorisation::Agent::kNone) {
     rows.push_back("This run could not ask for a password; the window (--window) can.");
+  } else {
+    rows.push_back("The password was not given, was wrong, or could not be asked for.");
   }
   return rows;
 }
@@ -75,9 +85,12 @@ ClockSetOutcome OutcomeOf(const ClockSetReport& report, const ClockSetting& sett
   switch (report.result) {
     case ClockSetResult::kSet:
       return {true, {}};
-    case ClockSetResult::kSetUntilRestart:
-      return {true,
-              {"The hardware clock keeps the old time: the change lasts only until a restart."}};
+    case ClockSetResult::kSetUntilRestart: {
+      ClockSetOutcome outcome{
+          true, {"The hardware clock keeps the old time: the change lasts only until a restart."}};
+      if (!report.message.empty()) outcome.rows.push_back(report.message);
+      return outcome;
+    }
     case ClockSetResult::kNoRight:
       return {false, {kNoRight, "Without the time-date service only root may set it."}};
     case ClockSetResult::kNotAllowed:
@@ -90,8 +103,10 @@ ClockSetOutcome OutcomeOf(const ClockSetReport& report, const ClockSetting& sett
       return {false, {SkippedTime(setting)}};
     case ClockSetResult::kInvalidValue:
       return {false, {"The system did not take the new date and time."}};
+    case ClockSetResult::kNoAnswer:
+      return {false, {"The time-date service did not answer in time."}};
     case ClockSetResult::kFailed:
-      return {false, {"The system did not set the clock: " + report.message}};
+      return {false, {"The system did not set the clock: " + SystemReason(report.message)}};
   }
   return {false, {}};
 }

@@ -176,9 +176,10 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
   };
   const std::vector<Case> cases = {
       {{ClockSetResult::kSet}, Agent::kNone, {kSet}},
-      {{ClockSetResult::kSetUntilRestart},
+      {{ClockSetResult::kSetUntilRestart, "/dev/rtc0 is not a character device."},
        Agent::kNone,
-       {kSet, "The hardware clock keeps the old time: the change lasts only until a restart."}},
+       {kSet, "The hardware clock keeps the old time: the change lasts only until a restart.",
+        "/dev/rtc0 is not a character device."}},
       {{ClockSetResult::kNoRight},
        Agent::kNone,
        {kNotSet, kNoRight, "Without the time-date service only root may set it."}},
@@ -186,7 +187,10 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
        Agent::kNone,
        {kNotSet, kNoRight, kWhoMay,
         "This run could not ask for a password; the window (--window) can."}},
-      {{ClockSetResult::kNotAllowed}, Agent::kDesktop, {kNotSet, kNoRight, kWhoMay}},
+      {{ClockSetResult::kNotAllowed},
+       Agent::kDesktop,
+       {kNotSet, kNoRight, kWhoMay,
+        "The password was not given, was wrong, or could not be asked for."}},
       {{ClockSetResult::kAutomaticSync},
        Agent::kDesktop,
        {kNotSet, "Automatic time synchronisation is on and would put the clock back.",
@@ -197,9 +201,19 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
       {{ClockSetResult::kInvalidValue},
        Agent::kNone,
        {kNotSet, "The system did not take the new date and time."}},
+      {{ClockSetResult::kNoAnswer},
+       Agent::kNone,
+       {kNotSet, "The time-date service did not answer in time."}},
       {{ClockSetResult::kFailed, "Connection timed out"},
        Agent::kNone,
        {kNotSet, "The system did not set the clock: Connection timed out"}},
+      // The system's words can act on no terminal, and are never missing.
+      {{ClockSetResult::kFailed, "\x1b]2;owned\a\x1b[2J"},
+       Agent::kNone,
+       {kNotSet, "The system did not set the clock:  ]2;owned  [2J"}},
+      {{ClockSetResult::kFailed, ""},
+       Agent::kNone,
+       {kNotSet, "The system did not set the clock: no reason given"}},
   };
   for (const Case& c : cases) {
     device = ScriptedDevice();

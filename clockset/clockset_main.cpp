@@ -28,6 +28,7 @@ constexpr korvadel::ProgramInfo kClockset{
 korvadel::ClockAuthorisation AuthorisationFor(korvadel::Console& console) {
   using Agent = korvadel::ClockAuthorisation::Agent;
   korvadel::ClockAuthorisation authorisation;
+  authorisation.signalDescriptor = console.SignalDescriptor();
   switch (console.WhoCanBeAsked()) {
     case korvadel::OutsideAsker::kNobody:
       break;

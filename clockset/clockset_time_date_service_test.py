@@ -2,7 +2,11 @@
 run as an unprivileged user, so that not even a fault could set this machine's clock."""
 
 import os
+import signal
+import socket
 import subprocess
+import tempfile
+import time
 import unittest
 
 import dbus
@@ -23,6 +27,33 @@ AUTOMATIC_SYNC = ['Automatic time synchronisation is on and would put the clock 
 # takes the time and does nothing.
 REFUSE = "raise dbus.exceptions.DBusException('{message}', name='{name}')"
 TAKE = ''
+# Answers after the shortened time-out of the tests, in seconds.
+SHORT_TIME_OUT = 1
+ANSWER_LATE = f'time.sleep({SHORT_TIME_OUT + 1})'
+NO_ANSWER = [NOT_SET, 'The time-date service did not answer in time.']
+CLOSED = 255
+
+
+class MuteBus:
+    """A socket that accepts connections and never says a word."""
+
+    def __init__(self):
+        self._folder = tempfile.TemporaryDirectory()
+        os.chmod(self._folder.name, 0o755)
+        path = os.path.join(self._folder.name, 'mute_bus_socket')
+        self._socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self._socket.bind(path)
+        os.chmod(path, 0o777)
+        self._socket.listen()
+        self.address = 'unix:path=' + path
+
+    def await_caller(self):
+        """Accepts the next caller and keeps it waiting."""
+        self._caller, _ = self._socket.accept()
+
+    def close(self):
+        self._socket.close()
+        self._folder.cleanup()
 
 
 class ClocksetTimeDateServiceTest(unittest.TestCase):
@@ -30,16 +61,29 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
         self.bus = PrivateSystemBus()
         self.addCleanup(self.bus.close)
 
-    def run_clockset(self, zone, answers):
-        """The rows after the last asterisk rule up to the blank row, and the exit code."""
+    def run_clockset(self, zone, answers, bus=None, environment=None, while_waiting=None):
+        """The rows after the last asterisk rule up to the blank row or the end, and the exit
+        code. On
+        `bus` (the private bus unless told), with `environment` added; `while_waiting` is called
+        with the process once it waits for the bus."""
         typed = ''.join(f'{answer}\n' for answer in ['y', *answers, ''])
-        environment = dict(os.environ, TZ=zone, DBUS_SYSTEM_BUS_ADDRESS=self.bus.address)
-        result = subprocess.run([RUN_UNPRIVILEGED, CLOCKSET], input=typed.encode(),
-                                capture_output=True, env=environment, timeout=60, check=False)
-        self.assertNotEqual(result.returncode, NOT_UNPRIVILEGED, 'not unprivileged: not started')
-        rows = result.stdout.decode().split('\n')
+        address = (bus or self.bus).address
+        environment = dict(os.environ, TZ=zone, DBUS_SYSTEM_BUS_ADDRESS=address,
+                           **(environment or {}))
+        with subprocess.Popen([RUN_UNPRIVILEGED, CLOCKSET], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, env=environment) as process:
+            process.stdin.write(typed.encode())
+            process.stdin.close()
+            if while_waiting:
+                while_waiting(process)
+            # No wait in these runs is meant to take long: a hang fails here.
+            output = process.stdout.read()
+            returncode = process.wait(timeout=10)
+        self.assertNotEqual(returncode, NOT_UNPRIVILEGED, 'not unprivileged: not started')
+        rows = output.decode().split('\n')
         after = len(rows) - rows[::-1].index(ASTERISK_RULE)
-        return rows[after:rows.index(' ', after)], result.returncode
+        end = rows.index(' ', after) if ' ' in rows[after:] else len(rows) - 1
+        return rows[after:end], returncode
 
     def serve(self, mock, ntp=False, refusal=None):
         """Makes the stand-in answer as told, with no calls recorded yet."""
@@ -87,6 +131,13 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
                                               message='Failed to set time: Invalid argument')),
              [NOT_SET, 'The system did not set the clock: Failed to set time: Invalid argument'],
              1),
+            # The service's words never act on a terminal, and a reason is never missing.
+            ('escape sequence', dict(refusal=dict(name='org.freedesktop.DBus.Error.Failed',
+                                                  message=r'\x1b]2;owned\x07\x1b[2J')),
+             [NOT_SET, 'The system did not set the clock:  ]2;owned  [2J'], 1),
+            ('empty message', dict(refusal=dict(name='org.freedesktop.DBus.Error.Failed',
+                                                message='')),
+             [NOT_SET, 'The system did not set the clock: org.freedesktop.DBus.Error.Failed'], 1),
         ]
         mock = self.bus.start_time_date_service(ntp=False)
         for name, service, rows, calls in cases:
@@ -95,6 +146,35 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
                 self.assertEqual(self.run_clockset('UTC', ['12', '0', '0', '2024', '7', '1']),
                                  (rows, 1))
                 self.assertEqual(len(self.set_time_calls(mock)), calls)
+
+    def test_a_service_that_does_not_answer_is_waited_for_until_a_time_out_or_a_signal(self):
+        def signalled(number):
+            def send(process):
+                mute.await_caller()
+                process.send_signal(number)
+            return send
+        short = {'CLOCKSET_SERVICE_TIMEOUT': str(SHORT_TIME_OUT)}
+        cases = [
+            # The connection is never authenticated, or the call never answered.
+            ('mute bus', 'mute', short, lambda process: mute.await_caller(), (NO_ANSWER, 1)),
+            ('late answer', 'late', short, None, (NO_ANSWER, 1)),
+            # Without the short time-out the wait is long: a close (SIGTERM, as SIGHUP) ends it at
+            # once, and a break (SIGINT) breaks it, the program then waiting for its close.
+            ('close', 'mute', {}, signalled(signal.SIGTERM), ([], CLOSED)),
+            ('break', 'mute', {}, signalled(signal.SIGINT), ([], CLOSED)),
+        ]
+        mock = self.bus.start_time_date_service(ntp=False)
+        self.serve(mock)
+        mock.AddMethod('', 'SetTime', 'xbb', '', ANSWER_LATE)
+        for name, bus, environment, while_waiting, outcome in cases:
+            with self.subTest(name):
+                mute = MuteBus()
+                self.addCleanup(mute.close)
+                self.assertEqual(
+                    self.run_clockset('UTC', ['12', '0', '0', '2024', '7', '1'],
+                                      bus=mute if bus == 'mute' else None,
+                                      environment=environment, while_waiting=while_waiting),
+                    outcome)
 
     def test_a_skipped_local_time_is_refused_before_the_service_is_asked(self):
         mock = self.bus.start_time_date_service(ntp=False)

@@ -1,6 +1,6 @@
 """A system bus of the test's own, optionally with a stand-in of systemd's time-date service on
-it (python3-dbusmock's timedated template), for running a program against them. Every process it
-starts is ended by its pid when the bus is closed."""
+it (python3-dbusmock's timedated template) and the system's own polkitd, for running a program
+against them. Every process it starts is ended by its pid when the bus is closed."""
 
 import json
 import os
@@ -14,6 +14,8 @@ import dbus
 TIME_DATE_NAME = 'org.freedesktop.timedate1'
 TIME_DATE_OBJECT = '/org/freedesktop/timedate1'
 MOCK_INTERFACE = 'org.freedesktop.DBus.Mock'
+POLKIT_NAME = 'org.freedesktop.PolicyKit1'
+POLKITD = '/usr/lib/polkit-1/polkitd'
 START_TIME_OUT = 20  # seconds
 
 # Anyone may connect, send, receive and own names: without that the first call times out, and an
@@ -53,13 +55,24 @@ class PrivateSystemBus:
                      '--parameters', json.dumps({'NTP': ntp})],
                     env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address),
                     stdout=subprocess.DEVNULL)
-        deadline = time.monotonic() + START_TIME_OUT
-        while not self._connection.name_has_owner(TIME_DATE_NAME):
-            if time.monotonic() > deadline:
-                raise TimeoutError('the time-date stand-in did not come up')
-            time.sleep(0.05)
+        self._await_name(TIME_DATE_NAME)
         service = self._connection.get_object(TIME_DATE_NAME, TIME_DATE_OBJECT)
         return dbus.Interface(service, MOCK_INTERFACE)
+
+    def start_polkit(self):
+        """Starts polkitd with the system's actions and rules: it asks the agent that a program
+        registers, as it does on the real system bus."""
+        self._start([POLKITD, '--no-debug'],
+                    env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._await_name(POLKIT_NAME)
+
+    def _await_name(self, name):
+        deadline = time.monotonic() + START_TIME_OUT
+        while not self._connection.name_has_owner(name):
+            if time.monotonic() > deadline:
+                raise TimeoutError(f'{name} did not come up')
+            time.sleep(0.05)
 
     def close(self):
         self._connection.close()

@@ -44,6 +44,7 @@ enum class ClockSetResult {
   kAutomaticSync,    // automatic time synchronisation is on and would put the clock back
   kNoSuchLocalTime,  // skipped here, as when the clocks go forward
   kInvalidValue,     // no such time of day or date, or one the clock cannot hold
+  kNoAnswer,         // the time-date service did not answer in time, or a signal came first
   kFailed,           // any other refusal; the report holds the system's message
 };
 
@@ -53,7 +54,7 @@ struct ClockSetReport {
       : result(result), message(std::move(message)) {}
 
   ClockSetResult result;
-  std::string message;  // for kFailed
+  std::string message;  // for kFailed; for kSetUntilRestart, why the hardware clock was not set
 };
 
 // The system clock, on local time. Setting hands the system the low 8 bits of every field but the

@@ -1,10 +1,13 @@
 #include "hardware_clock.h"
 
-#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+
+#include "checked_file.h"
 
 namespace korvadel {
 
@@ -15,15 +18,21 @@ constexpr char kHardwareClockPath[] = "/dev/rtc0";
 constexpr std::size_t kAdjtimeSize = 4096;  // three short lines; what lies beyond is not read
 
 // Plain system calls: iostreams would cost every run of the program their start-up.
-std::string FileStart(const char* path) {
+std::string FileStart(int file) {
   std::string text(kAdjtimeSize, '\0');
-  const int file = open(path, O_RDONLY | O_CLOEXEC);
-  const ssize_t got = file < 0 ? 0 : read(file, text.data(), text.size());
-  if (file >= 0) close(file);
+  const ssize_t got = read(file, text.data(), text.size());
   text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   return text;
 }
 }  // namespace
+
+std::optional<HardwareClockZone> HardwareClockZoneInFile(const char* path, std::string& failure) {
+  const CheckedFile adjtime(path, FileKind::kRegular);
+  if (adjtime.Missing()) return HardwareClockZone::kUtc;
+  failure = adjtime.Failure();
+  if (!failure.empty()) return std::nullopt;
+  return HardwareClockZoneIn(FileStart(adjtime.Descriptor()));
+}
 
 HardwareClockZone HardwareClockZoneIn(std::string_view adjtime) {
   for (int line = 1; line < 3; ++line) {
@@ -55,13 +64,15 @@ rtc_time HardwareClockTime(std::time_t moment, HardwareClockZone zone) {
   return time;
 }
 
-bool WriteHardwareClock(std::time_t moment) {
-  const rtc_time time = HardwareClockTime(moment, HardwareClockZoneIn(FileStart(kAdjtimePath)));
-  const int clock = open(kHardwareClockPath, O_RDONLY | O_CLOEXEC);
-  if (clock < 0) return false;
-  const bool written = ioctl(clock, RTC_SET_TIME, &time) == 0;
-  close(clock);
-  return written;
+std::string WriteHardwareClock(std::time_t moment) {
+  std::string failure;
+  const std::optional<HardwareClockZone> zone = HardwareClockZoneInFile(kAdjtimePath, failure);
+  if (!zone) return failure;
+  const CheckedFile clock(kHardwareClockPath, FileKind::kCharacterDevice);
+  if (!clock.Failure().empty()) return clock.Failure();
+  const rtc_time time = HardwareClockTime(moment, *zone);
+  if (ioctl(clock.Descriptor(), RTC_SET_TIME, &time) == 0) return {};
+  return std::string("Cannot set ") + kHardwareClockPath + ": " + std::strerror(errno) + ".";
 }
 
 }  // namespace korvadel

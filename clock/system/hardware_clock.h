@@ -3,6 +3,8 @@
 #include <linux/rtc.h>
 
 #include <ctime>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvadel {
@@ -16,8 +18,12 @@ HardwareClockZone HardwareClockZoneIn(std::string_view adjtime);
 // What the hardware clock must show at `moment`; local time is the machine's time zone.
 rtc_time HardwareClockTime(std::time_t moment, HardwareClockZone zone);
 
-// Writes `moment` to /dev/rtc0 in the zone /etc/adjtime names; false when there is no hardware
-// clock or it cannot be written.
-bool WriteHardwareClock(std::time_t moment);
+// The zone that the adjtime file at `path` names: UTC where there is no such file; nothing when
+// it cannot be read or is no regular file, with why in `failure`.
+std::optional<HardwareClockZone> HardwareClockZoneInFile(const char* path, std::string& failure);
+
+// Writes `moment` to /dev/rtc0 (a character device, or nothing is written) in the zone
+// /etc/adjtime names. Gives why it was not written, as a sentence; empty when it was.
+std::string WriteHardwareClock(std::time_t moment);
 
 }  // namespace korvadel

@@ -1,8 +1,14 @@
 #include "hardware_clock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "checked_file.h"
 
 namespace korvadel {
 namespace {
@@ -22,6 +28,61 @@ TEST(HardwareClockTest, KeepsUtcUnlessTheThirdLineOfAdjtimeSaysLocal) {
       {"", HardwareClockZone::kUtc},
   };
   for (const Case& c : cases) EXPECT_EQ(HardwareClockZoneIn(c.adjtime), c.zone) << c.adjtime;
+}
+
+// A folder of the test's own, with a regular file, a FIFO and a folder in it.
+class ClockFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/clock_files_XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder = name;
+    std::ofstream(Path("adjtime")) << "0.0 0 0.0\n0\nLOCAL\n";
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(Path("folder").c_str(), 0700), 0);
+  }
+  void TearDown() override {
+    for (const char* name : {"adjtime", "fifo"}) unlink(Path(name).c_str());
+    rmdir(Path("folder").c_str());
+    rmdir(folder.c_str());
+  }
+  std::string Path(const char* name) const { return folder + "/" + name; }
+
+  std::string folder;
+};
+
+TEST_F(ClockFilesTest, OpensOnlyTheKindOfFileExpectedAndNeverBlocks) {
+  struct Case {
+    std::string path;
+    FileKind kind;
+    std::string failure;  // empty when opened
+  };
+  const Case cases[] = {
+      {Path("adjtime"), FileKind::kRegular, ""},
+      {Path("fifo"), FileKind::kRegular, Path("fifo") + " is not a regular file."},
+      {Path("folder"), FileKind::kRegular, Path("folder") + " is not a regular file."},
+      {"/dev/null", FileKind::kRegular, "/dev/null is not a regular file."},
+      {"/dev/null", FileKind::kCharacterDevice, ""},
+      {Path("adjtime"), FileKind::kCharacterDevice,
+       Path("adjtime") + " is not a character device."},
+      {Path("fifo"), FileKind::kCharacterDevice, Path("fifo") + " is not a character device."},
+      {Path("none"), FileKind::kCharacterDevice,
+       "Cannot open " + Path("none") + ": No such file or directory."},
+  };
+  for (const Case& c : cases) {
+    const CheckedFile file(c.path.c_str(), c.kind);
+    EXPECT_EQ(file.Failure(), c.failure) << c.path;
+    EXPECT_EQ(file.Descriptor() >= 0, c.failure.empty()) << c.path;
+  }
+}
+
+TEST_F(ClockFilesTest, TheZoneIsUtcWithoutAnAdjtimeAndUnknownWhereItIsNoRegularFile) {
+  std::string failure;
+  EXPECT_EQ(HardwareClockZoneInFile(Path("adjtime").c_str(), failure), HardwareClockZone::kLocal);
+  EXPECT_EQ(HardwareClockZoneInFile(Path("none").c_str(), failure), HardwareClockZone::kUtc);
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(HardwareClockZoneInFile(Path("fifo").c_str(), failure), std::nullopt);
+  EXPECT_EQ(failure, Path("fifo") + " is not a regular file.");
 }
 
 TEST(HardwareClockTest, ShowsTheMomentInItsZone) {

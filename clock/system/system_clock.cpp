@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "hardware_clock.h"
 #include "local_moment.h"
@@ -37,7 +39,9 @@ ClockSetReport SetKernelClock(std::time_t moment) {
     // EINVAL: a moment the kernel cannot hold, such as one before it started.
     return {errno == EPERM ? ClockSetResult::kNoRight : ClockSetResult::kInvalidValue};
   }
-  return {WriteHardwareClock(moment) ? ClockSetResult::kSet : ClockSetResult::kSetUntilRestart};
+  std::string failure = WriteHardwareClock(moment);
+  if (failure.empty()) return {ClockSetResult::kSet};
+  return {ClockSetResult::kSetUntilRestart, std::move(failure)};
 }
 }  // namespace
 

@@ -1,10 +1,14 @@
 #include "time_date_service.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 
+#include "bus_call.h"
 #include "sd_bus_library.h"
 #include "text_agent.h"
 
@@ -15,10 +19,11 @@ constexpr char kService[] = "org.freedesktop.timedate1";
 constexpr char kObject[] = "/org/freedesktop/timedate1";
 constexpr char kInterface[] = "org.freedesktop.timedate1";
 constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
-// No answer in this time is an answer: nobody is asked, so the service has no reason to wait.
-constexpr std::uint64_t kAnswerTimeOut = 10 * kMicrosecondsPerSecond;
-// A person may take a while to type an administrator's password.
-constexpr std::uint64_t kAuthorisationTimeOut = 5 * 60 * kMicrosecondsPerSecond;
+// What D-Bus waits by default; an administrator's password is typed within it too.
+constexpr long kLongestTimeOutSeconds = 25;
+// A test of a service that never answers waits less (whole seconds, 1 to 25).
+constexpr char kTimeOutVariable[] = "CLOCKSET_SERVICE_TIMEOUT";
+constexpr int kAgentWordsShownMs = 2'000;
 
 constexpr const char* kNotAllowedErrors[] = {
     "org.freedesktop.DBus.Error.AccessDenied",
@@ -34,43 +39,34 @@ constexpr const char* kAbsentErrors[] = {
     "org.freedesktop.DBus.Error.NameHasNoOwner",
 };
 
-class Answer {
- public:
-  explicit Answer(const SdBusLibrary& sdBus) : sdBus_(sdBus) {}
-  ~Answer() { sdBus_.errorFree(&error); }
-  Answer(const Answer&) = delete;
-  Answer& operator=(const Answer&) = delete;
-
-  template <std::size_t kCount>
-  bool IsOneOf(const char* const (&names)[kCount]) const {
-    for (const char* name : names) {
-      if (sdBus_.errorHasName(&error, name)) return true;
-    }
-    return false;
+std::uint64_t AnswerTimeOut() {
+  long seconds = kLongestTimeOutSeconds;
+  if (const char* value = std::getenv(kTimeOutVariable)) {
+    char* end = nullptr;
+    const long asked = std::strtol(value, &end, 10);
+    if (*value != '\0' && *end == '\0' && asked >= 1 && asked < seconds) seconds = asked;
   }
-  // The bus went away or the service is not on it.
-  bool ServiceIsAbsent() const {
-    return IsOneOf(kAbsentErrors) || (status < 0 && error.name == nullptr);
-  }
-  std::string Message() const {
-    if (error.message != nullptr) return error.message;
-    if (error.name != nullptr) return error.name;
-    return std::strerror(-status);
-  }
+  return static_cast<std::uint64_t>(seconds) * kMicrosecondsPerSecond;
+}
 
-  int status = 0;
-  sd_bus_error error = SD_BUS_ERROR_NULL;
+void PauseUnlessSignalled(int signals) {
+  pollfd wait = {signals, POLLIN, 0};
+  poll(&wait, signals >= 0 ? 1 : 0, kAgentWordsShownMs);
+}
 
- private:
-  const SdBusLibrary& sdBus_;
-};
+// The bus went away, or the service is not on it.
+bool ServiceIsAbsent(const BusAnswer& answer) {
+  return answer.IsOneOf(kAbsentErrors) ||
+         (answer.status < 0 && answer.error.name == nullptr && !answer.Unanswered());
+}
 
 class Connection {
  public:
   explicit Connection(const SdBusLibrary& sdBus) : sdBus_(sdBus) {
     if (sdBus_.openSystem(&bus_) < 0) bus_ = nullptr;
   }
-  ~Connection() { sdBus_.flushCloseUnref(bus_); }
+  // Not flushed: every call was answered or given up on, and a flush would wait for the bus.
+  ~Connection() { sdBus_.closeUnref(bus_); }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
@@ -81,32 +77,39 @@ class Connection {
   sd_bus* bus_ = nullptr;
 };
 
-bool AutomaticSyncIsOn(const SdBusLibrary& sdBus, sd_bus* bus, Answer& answer) {
-  int on = 0;
-  answer.status =
-      sdBus.getPropertyTrivial(bus, kService, kObject, kInterface, "NTP", &answer.error, 'b', &on);
-  return answer.status >= 0 && on != 0;
-}
-
-void CallSetTime(const SdBusLibrary& sdBus, sd_bus* bus, std::time_t moment, bool interactive,
-                 Answer& answer) {
+// Sends the call that `append` fills in, if it could be made.
+template <typename Append>
+void Call(const SdBusLibrary& sdBus, sd_bus* bus, const char* interface, const char* method,
+          const BusWait& wait, BusAnswer& answer, Append append) {
   sd_bus_message* call = nullptr;
-  answer.status = sdBus.newMethodCall(bus, &call, kService, kObject, kInterface, "SetTime");
-  if (answer.status >= 0) {
-    const std::int64_t microseconds = static_cast<std::int64_t>(moment) * kMicrosecondsPerSecond;
-    const int relative = 0;
-    answer.status = sdBus.append(call, "xbb", microseconds, relative, int{interactive});
-  }
-  if (answer.status >= 0) {
-    answer.status = sdBus.call(bus, call, interactive ? kAuthorisationTimeOut : kAnswerTimeOut,
-                               &answer.error, nullptr);
-  }
+  answer.status = sdBus.newMethodCall(bus, &call, kService, kObject, interface, method);
+  if (answer.status >= 0) answer.status = append(call);
+  if (answer.status >= 0) CallWithin(sdBus, bus, call, wait, answer);
   sdBus.messageUnref(call);
 }
 
-std::optional<ClockSetReport> ReportOf(const Answer& answer) {
+bool AutomaticSyncIsOn(const SdBusLibrary& sdBus, sd_bus* bus, const BusWait& wait,
+                       BusAnswer& answer) {
+  Call(sdBus, bus, "org.freedesktop.DBus.Properties", "Get", wait, answer,
+       [&](sd_bus_message* call) { return sdBus.append(call, "ss", kInterface, "NTP"); });
+  int on = 0;
+  return answer.reply != nullptr && sdBus.read(answer.reply, "v", "b", &on) >= 0 && on != 0;
+}
+
+void CallSetTime(const SdBusLibrary& sdBus, sd_bus* bus, std::time_t moment, bool interactive,
+                 const BusWait& wait, BusAnswer& answer) {
+  Call(sdBus, bus, kInterface, "SetTime", wait, answer, [&](sd_bus_message* call) {
+    const std::int64_t microseconds = static_cast<std::int64_t>(moment) * kMicrosecondsPerSecond;
+    const int relative = 0;
+    return sdBus.append(call, "xbb", microseconds, relative, int{interactive});
+  });
+}
+
+std::optional<ClockSetReport> ReportOf(const BusAnswer& answer) {
   if (answer.status >= 0) return ClockSetResult::kSet;
-  if (answer.ServiceIsAbsent()) return std::nullopt;
+  if (ServiceIsAbsent(answer)) return std::nullopt;
+  // A signal ends the wait as no answer would; the console takes the signal right after.
+  if (answer.Unanswered()) return ClockSetResult::kNoAnswer;
   if (answer.IsOneOf(kAutomaticSyncErrors)) {
     return ClockSetResult::kAutomaticSync;
   }
@@ -116,21 +119,31 @@ std::optional<ClockSetReport> ReportOf(const Answer& answer) {
 
 std::optional<ClockSetReport> AskToSetTime(const SdBusLibrary& sdBus, sd_bus* bus,
                                            std::time_t moment,
-                                           const ClockAuthorisation& authorisation) {
+                                           const ClockAuthorisation& authorisation,
+                                           const BusWait& wait) {
   const bool interactive = authorisation.agent != ClockAuthorisation::Agent::kNone;
   sdBus.setAllowInteractiveAuthorization(bus, interactive);
-  Answer answer(sdBus);
+  BusAnswer answer(sdBus);
   if (authorisation.agent != ClockAuthorisation::Agent::kTerminal) {
-    CallSetTime(sdBus, bus, moment, interactive, answer);
+    CallSetTime(sdBus, bus, moment, interactive, wait, answer);
     return ReportOf(answer);
   }
   authorisation.suspendScreen();
+  bool agentRan = false;
   {
-    const TextAgent agent;
-    CallSetTime(sdBus, bus, moment, interactive, answer);
+    // The terminal device's terminal.
+    const TextAgent agent(STDIN_FILENO, wait.signalDescriptor);
+    agentRan = agent.Runs();
+    CallSetTime(sdBus, bus, moment, interactive, wait, answer);
+  }
+  const std::optional<ClockSetReport> report = ReportOf(answer);
+  // The agent's last words (a failed password) stay in sight a moment before the screen
+  // covers them.
+  if (agentRan && report && report->result == ClockSetResult::kNotAllowed) {
+    PauseUnlessSignalled(wait.signalDescriptor);
   }
   authorisation.resumeScreen();
-  return ReportOf(answer);
+  return report;
 }
 }  // namespace
 
@@ -140,15 +153,16 @@ std::optional<ClockSetReport> SetThroughTimeDateService(std::time_t moment,
   if (sdBus == nullptr) return std::nullopt;
   const Connection connection(*sdBus);
   if (connection.Bus() == nullptr) return std::nullopt;
-  sdBus->setMethodCallTimeout(connection.Bus(), kAnswerTimeOut);
+  const BusWait wait{AnswerTimeOut(), authorisation.signalDescriptor};
 
   // The service would refuse; asking first spares the user a password prompt for nothing.
-  Answer ntp(*sdBus);
-  if (AutomaticSyncIsOn(*sdBus, connection.Bus(), ntp)) {
+  BusAnswer ntp(*sdBus);
+  if (AutomaticSyncIsOn(*sdBus, connection.Bus(), wait, ntp)) {
     return ClockSetResult::kAutomaticSync;
   }
-  if (ntp.ServiceIsAbsent()) return std::nullopt;
-  return AskToSetTime(*sdBus, connection.Bus(), moment, authorisation);
+  // Any other error of the property leaves the answer to SetTime.
+  if (ntp.status < 0 && (ServiceIsAbsent(ntp) || ntp.Unanswered())) return ReportOf(ntp);
+  return AskToSetTime(*sdBus, connection.Bus(), moment, authorisation, wait);
 }
 
 }  // namespace korvadel

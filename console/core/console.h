@@ -65,6 +65,7 @@ class Console {
 
   // For a question the system asks the user outside the console.
   OutsideAsker WhoCanBeAsked() const { return device_.WhoCanBeAsked(); }
+  int SignalDescriptor() const { return device_.SignalDescriptor(); }
   void LendTerminal() { device_.LendTerminal(); }
   // Takes the terminal back and shows the screen again.
   void ReclaimTerminal();

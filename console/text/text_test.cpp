@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cp1252.h"
+#include "outside_text.h"
 #include "utf8_decoder.h"
 
 namespace korvadel {
@@ -64,6 +65,21 @@ TEST(Utf8DecoderTest, DecodesWellFormedAndDropsTheRest) {
       {"\xFF\xFEz", {'z'}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.characters) << c.bytes;
+}
+
+TEST(OutsideTextTest, ControlCharactersBecomeBlanksAndTheRestConsoleCodes) {
+  struct Case {
+    std::string utf8, text;
+  };
+  const std::vector<Case> cases = {
+      {"Failed: Invalid argument", "Failed: Invalid argument"},
+      {"\x1b]2;owned\a\x1b[2J", " ]2;owned  [2J"},  // a title and a cleared screen
+      {"a\r\nb\tc\x7f", "a  b c "},
+      {"<\xC2\x9B>", "< >"},                                  // C1 CSI, as UTF-8
+      {"\xE2\x82\xAC \xC2\xAE \xE4\xB8\xAD", "\x80 \xAE ?"},  // code page, and not
+      {"a\xFF\xC2z", "az"},                                   // malformed
+  };
+  for (const Case& c : cases) EXPECT_EQ(ConsoleTextFromOutside(c.utf8), c.text) << c.utf8;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class WindowDevice final : public ConsoleDevice {
   void Paste(PasteSource source) noexcept override { window_.Paste(source); }
   void Zoom(ZoomStep step) noexcept override { window_.Zoom(step); }
   OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
+  int SignalDescriptor() const noexcept override { return signals_.Descriptor(); }
 
  private:
   static void OnSignal(int descriptor, void* device);
