@@ -89,6 +89,8 @@ class Pane:
                               text=True, check=True).stdout
 
 
+# polkitd starts as root and then takes its own user; a build as anyone else cannot run it.
+@unittest.skipUnless(os.geteuid() == 0, 'polkitd must be started as root')
 class ClocksetTerminalPasswordTest(unittest.TestCase):
     def test_a_failed_password_is_the_services_refusal_after_the_agents_words(self):
         bus = PrivateSystemBus()
