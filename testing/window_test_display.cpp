@@ -219,6 +219,19 @@ void TestDisplay::SendClose(WindowId window) {
   XFlush(connection_);
 }
 
+void TestDisplay::SetResources(const std::string& resources) {
+  const Window root = DefaultRootWindow(connection_);
+  XChangeProperty(connection_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
+  XSync(connection_, False);
+}
+
+void TestDisplay::Disconnect(WindowId window) {
+  XKillClient(connection_, window);
+  XSync(connection_, False);
+}
+
 PixelBox TestDisplay::Geometry(WindowId window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(connection_, window, &attributes) == 0) return {};

@@ -68,6 +68,11 @@ class TestDisplay {
   void Drag(WindowId window, int fromX, int fromY, int toX, int toY);
   void Click(WindowId window, int x, int y, int button);
   void SendClose(WindowId window);
+  // The X resources that programs started from now on read (RESOURCE_MANAGER), as xrdb sets them.
+  void SetResources(const std::string& resources);
+  // The X server ends the connection of the program that made the window, as when the display
+  // goes away.
+  void Disconnect(WindowId window);
 
   PixelBox Geometry(WindowId window);
   // Where the cursor is drawn in the window; none when it is out of view.

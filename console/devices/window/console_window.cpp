@@ -7,7 +7,6 @@
 
 #include "cell_scale.h"
 #include "key_event.h"
-#include "pasted_text.h"
 #include "visible_area.h"
 #include "window_colours.h"
 #include "window_identity.h"
@@ -34,6 +33,7 @@ ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* pro
     : Fl_Double_Window(ScreenBuffer::kColumns * font.width + 2 * MarginFor(scale),
                        ScreenBuffer::kRows * font.height + 2 * MarginFor(scale)),
       inputs_(inputs),
+      paste_(inputs),
       scale_(scale),
       margin_(MarginFor(scale)),
       view_(margin_, margin_, w() - 2 * margin_, h() - 2 * margin_),
@@ -61,11 +61,14 @@ void ConsoleWindow::FitToCells() {
   const int scrollbarSize = Fl::scrollbar_size();
   const int width = grid_.w() + 2 * margin_;
   const int height = grid_.h() + 2 * margin_;
-  size_range(kMinimumColumns * font.width + scrollbarSize + 2 * margin_,
-             kMinimumRows * font.height + scrollbarSize + 2 * margin_, width, height);
+  const int minimumWidth = kMinimumColumns * font.width + scrollbarSize + 2 * margin_;
+  const int minimumHeight = kMinimumRows * font.height + scrollbarSize + 2 * margin_;
+  size_range(minimumWidth, minimumHeight, width, height);
+  // The desktop's work area is what the desktop says, however small.
   int screenX, screenY, screenWidth, screenHeight;
   Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, x(), y());
-  size(std::min(width, screenWidth), std::min(height, screenHeight));
+  size(std::clamp(screenWidth, minimumWidth, width),
+       std::clamp(screenHeight, minimumHeight, height));
 }
 
 void ConsoleWindow::resize(int x, int y, int width, int height) {
@@ -104,9 +107,7 @@ void ConsoleWindow::CopySelection() {
   if (!text.empty()) Fl::copy(text.data(), static_cast<int>(text.size()), 1);
 }
 
-void ConsoleWindow::Paste(PasteSource source) {
-  Fl::paste(*this, source == PasteSource::kClipboard ? 1 : 0);
-}
+void ConsoleWindow::Paste(PasteSource source) { paste_.Request(source); }
 
 void ConsoleWindow::Zoom(ZoomStep step) {
   const int zoomStep = ZoomStepAfter(zoomStep_, step);
@@ -149,12 +150,6 @@ int ConsoleWindow::handle(int event) {
     case FL_KEYBOARD:
       QueueKeyEvent(inputs_);
       return 1;  // every key is the console's: none is a shortcut of the window
-    case FL_PASTE: {
-      const std::vector<ConsoleInput> pasted =
-          PastedInputs({Fl::event_text(), static_cast<std::size_t>(Fl::event_length())});
-      inputs_.insert(inputs_.end(), pasted.begin(), pasted.end());
-      return 1;
-    }
     case FL_MOUSEWHEEL:
     case FL_PUSH:
     case FL_DRAG:

@@ -8,6 +8,7 @@
 
 #include "cell_grid.h"
 #include "console_device.h"
+#include "selection_paste.h"
 
 namespace korvadel {
 
@@ -48,6 +49,7 @@ class ConsoleWindow final : public Fl_Double_Window {
   static void OnScrollBar(Fl_Widget* widget, void* window);
 
   std::deque<ConsoleInput>& inputs_;
+  SelectionPaste paste_;
   const double scale_;
   const int margin_;
   int zoomStep_ = 0;

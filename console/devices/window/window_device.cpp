@@ -1,6 +1,7 @@
 #include "window_device.h"
 
 #include <FL/Fl.H>
+#include <FL/x.H>
 
 #include "cp1252.h"
 #include "window_identity.h"
@@ -13,7 +14,9 @@ constexpr double kForever = 1e20;
 
 WindowDevice::WindowDevice(double scale, const char* programName,
                            std::span<const IconShape> iconMark)
-    : programName_(programName), window_(scale, programName_.c_str(), inputs_) {
+    : programName_(programName),
+      faults_(fl_display, programName_.c_str(), inputs_),
+      window_(scale, programName_.c_str(), inputs_) {
   SetProgramIcon(window_, iconMark);
   if (signals_.Descriptor() >= 0) Fl::add_fd(signals_.Descriptor(), FL_READ, OnSignal, this);
 }

@@ -10,6 +10,7 @@
 #include "device_signals.h"
 #include "icon_shape.h"
 #include "window_message_box.h"
+#include "x_faults.h"
 
 namespace korvadel {
 
@@ -43,6 +44,7 @@ class WindowDevice final : public ConsoleDevice {
   std::string programName_;
   DeviceSignals signals_;
   std::deque<ConsoleInput> inputs_;
+  XFaults faults_;
   ConsoleWindow window_;
   std::optional<WindowMessageBox> box_;
 };

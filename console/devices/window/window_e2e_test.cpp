@@ -6,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "program_runner.h"
@@ -327,6 +329,72 @@ TEST_F(WindowTest, CtrlPlusZoomsInCtrlMinusOutAndCtrlZeroBack) {
   EXPECT_TRUE(PollUntil([&] { return display_.Geometry(window).width < width; }));
   display_.SendClose(window);
   EXPECT_EQ(program_->Finish().exitCode, 255);
+}
+
+// The program's resident memory, in MiB.
+long ResidentMiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string word; status >> word;) {
+    if (word == "VmRSS:" && status >> word) return std::stol(word) / 1024;
+  }
+  return -1;
+}
+
+// Hostile or odd input from the clipboard, the X resources and the X server: no crash, no hang,
+// no Xlib dump. The window ends as a close request ends it: 255, or the error's number while the
+// error box is up.
+TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
+  struct Case {
+    std::string what;
+    std::string resources;  // the X resources the program starts with
+    bool errorBox;          // the fault comes while the error box is up
+    std::function<void(WindowId)> fault;
+    int exitCode;
+  };
+  const auto close = [this](WindowId window) { display_.SendClose(window); };
+  const auto disconnect = [this](WindowId window) { display_.Disconnect(window); };
+  const auto hugeResize = [this](WindowId window) {
+    display_.Resize(window, 40000, 40000);
+    display_.SendClose(window);
+  };
+  // The paste types as much as the type-ahead holds, 64 keys: the dialogue's three lines, then
+  // 56 of the characters at the exit prompt; the rest is dropped, and the window still answers.
+  const auto hugePaste = [this](WindowId window) {
+    auto clipboard = display_.Offer("clipboard", "A\n12\n30\n" + std::string(16 << 20, 'x'));
+    display_.Key("ctrl+shift+v");
+    EXPECT_TRUE(WaitForCursorAt(window, {21, 25 + 56 - kColumns}));
+    EXPECT_LT(ResidentMiB(program_->Pid()), 200);
+    display_.Key("Return");
+    clipboard->Signal(SIGTERM);
+    clipboard->Finish();
+  };
+  const std::vector<Case> cases = {
+      {"a paste of 16 MB", "", false, hugePaste, 0},
+      {"Xft.dpi far too large", "Xft.dpi: 1e308\n", false, close, 255},
+      {"Xft.dpi beyond a double", "Xft.dpi: 1e999\n", false, close, 255},
+      {"Xft.dpi not a number", "Xft.dpi: nan\n", false, close, 255},
+      {"Xft.dpi negative", "Xft.dpi: -2147483648\n", false, close, 255},
+      {"a resize beyond what X allows", "", false, hugeResize, 255},
+      {"a resize beyond what X allows, the box up", "", true, hugeResize, 106},
+      {"the display lost", "", false, disconnect, 255},
+      {"the display lost, the box up", "", true, disconnect, 106},
+  };
+  for (const Case& c : cases) {
+    display_.SetResources(c.resources);
+    const WindowId window = Open(RECKON_PATH, kReckonCaption);
+    ASSERT_NE(window, 0u) << c.what;
+    if (c.errorBox) {
+      TypeLine("A");
+      TypeLine("12x");
+      ASSERT_NE(WaitForErrorBox(window), 0u) << c.what;
+    }
+    c.fault(window);
+    const ProgramResult result = program_->Finish();
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
+    EXPECT_EQ(result.err.find("X Error"), std::string::npos) << c.what << ": " << result.err;
+    EXPECT_LE(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.what;
+  }
+  display_.SetResources("");
 }
 
 // The caption reads right in the legacy WM_NAME too, and the window has its program's icon.

@@ -2,7 +2,6 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +11,6 @@
 #include "window_device.h"
 
 namespace {
-constexpr int kClosedExitCode = 255;
-
-// A display that goes away takes the window with it: the program ends as if it was closed.
-int OnDisplayLost(Display*) { _exit(kClosedExitCode); }
-
 // The desktop's own setting (Xft.dpi, which desktops set for a high-resolution screen), else the
 // screen's resolution.
 double ScreenDpi(Display* display) {
@@ -40,7 +34,6 @@ extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korva
     return nullptr;
   }
   fl_open_display(display);
-  XSetIOErrorHandler(OnDisplayLost);
   return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), programName,
                                     {mark, markShapes});
 }
