@@ -142,11 +142,12 @@ void TestDisplay::Resize(WindowId window, int width, int height) {
   Xdotool({"windowsize", std::to_string(window), std::to_string(width), std::to_string(height)});
 }
 
-void TestDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY) {
+void TestDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY,
+                       double holdSeconds) {
   const std::string id = std::to_string(window);
   Xdotool({"mousemove", "--window", id, std::to_string(fromX), std::to_string(fromY), "mousedown",
-           "1", "mousemove", "--window", id, std::to_string(toX), std::to_string(toY), "mouseup",
-           "1"});
+           "1", "mousemove", "--window", id, std::to_string(toX), std::to_string(toY), "sleep",
+           std::to_string(holdSeconds), "mouseup", "1"});
 }
 
 void TestDisplay::Click(WindowId window, int x, int y, int button) {

@@ -64,8 +64,9 @@ class TestDisplay {
   void Type(const std::string& text);
   void Key(const std::string& keys);
   void Resize(WindowId window, int width, int height);
-  // A drag with the left button, or a click of a button, at points of the window.
-  void Drag(WindowId window, int fromX, int fromY, int toX, int toY);
+  // A drag with the left button, held where it ends for `holdSeconds`, or a click of a button,
+  // at points of the window (or beyond its edges).
+  void Drag(WindowId window, int fromX, int fromY, int toX, int toY, double holdSeconds = 0);
   void Click(WindowId window, int x, int y, int button);
   void SendClose(WindowId window);
   // The X resources that programs started from now on read (RESOURCE_MANAGER), as xrdb sets them.

@@ -77,11 +77,6 @@ void CellGrid::Blink() {
   DamageRow(cursorRow_);
 }
 
-CellPoint CellGrid::CellAt(int pointX, int pointY) const {
-  return {std::clamp((pointY - y()) / font_.height, 0, ScreenBuffer::kRows - 1),
-          std::clamp((pointX - x()) / font_.width, 0, ScreenBuffer::kColumns - 1)};
-}
-
 void CellGrid::Select(CellPoint anchor, CellPoint focus, SelectionUnit unit) {
   DamageRows(selection_);
   selection_ = SelectedSpan(cells_, anchor, focus, unit);

@@ -33,8 +33,6 @@ class CellGrid final : public Fl_Widget {
   // A blinking caret's other half: shown or not.
   void Blink();
 
-  // The cell under a point of the window, within the screen.
-  CellPoint CellAt(int x, int y) const;
   // A press at `anchor`, and the pointer now at `focus`.
   void Select(CellPoint anchor, CellPoint focus, SelectionUnit unit);
   // The selected text; empty when nothing is selected.

@@ -16,7 +16,10 @@ namespace korvadel {
 namespace {
 constexpr int kMinimumColumns = 20;
 constexpr int kMinimumRows = 4;
-constexpr double kBlinkSeconds = 0.5;  // on, then off: a console's caret rate
+constexpr double kBlinkSeconds = 0.5;        // on, then off: a console's caret rate
+constexpr double kEdgeScrollSeconds = 0.05;  // a row or column at a time, as terminal windows do
+
+int WholeCells(double pixels, int cell) { return static_cast<int>(std::lround(pixels / cell)); }
 
 Fl_Color Background() {
   const Rgb colour = window_colours::kBackground;
@@ -54,7 +57,10 @@ ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* pro
   callback(OnClose, this);
 }
 
-ConsoleWindow::~ConsoleWindow() { Fl::remove_timeout(OnBlink, this); }
+ConsoleWindow::~ConsoleWindow() {
+  Fl::remove_timeout(OnBlink, this);
+  Fl::remove_timeout(OnEdgeScroll, this);
+}
 
 void ConsoleWindow::FitToCells() {
   const CellFont& font = grid_.Font();
@@ -87,6 +93,8 @@ void ConsoleWindow::Show(const ScreenView& view) {
   ShowCaret();
   const CellFont& font = grid_.Font();
   view_.scroll_to(view.viewport.Left() * font.width, view.viewport.Top() * font.height);
+  // A drag beyond the edge scrolled the view: the selection reaches the cell now at the pointer.
+  if (selecting_) ExtendSelection();
 }
 
 void ConsoleWindow::ShowTitle(const std::string& utf8) {
@@ -176,28 +184,37 @@ int ConsoleWindow::HandlePointer(int event) {
       return 1;  // never the scroll's own scrolling by pixels
     }
     case FL_PUSH:
-      if (!OverCells()) return 0;
+      if (OverScrollBar()) return 0;
       if (Fl::event_button() == FL_MIDDLE_MOUSE) {
         inputs_.push_back(ConsoleInput::Of(Chord::kMiddleButton));
         return 1;
       }
       if (Fl::event_button() != FL_LEFT_MOUSE) return 0;
+      // Also in the margin: the nearest cell, so that a drag from the corner takes everything.
       selecting_ = true;
-      selectionAnchor_ = grid_.CellAt(Fl::event_x(), Fl::event_y());
+      pointerX_ = Fl::event_x();
+      pointerY_ = Fl::event_y();
+      selectionAnchor_ = NearestShownCell(Placement(), pointerX_, pointerY_);
       selectionUnit_ = Fl::event_clicks() == 0   ? SelectionUnit::kCell
                        : Fl::event_clicks() == 1 ? SelectionUnit::kWord
                                                  : SelectionUnit::kRow;
-      grid_.Select(selectionAnchor_, selectionAnchor_, selectionUnit_);
+      ExtendSelection();
       return 1;
     case FL_DRAG:
       if (!selecting_) return 0;
-      grid_.Select(selectionAnchor_, grid_.CellAt(Fl::event_x(), Fl::event_y()), selectionUnit_);
+      pointerX_ = Fl::event_x();
+      pointerY_ = Fl::event_y();
+      ExtendSelection();
+      if (!Fl::has_timeout(OnEdgeScroll, this)) ScrollTowardsPointer();
       return 1;
     case FL_RELEASE: {
       if (!selecting_) return 0;
-      selecting_ = false;
       // A quick drag may have moved no further than where the button comes up.
-      grid_.Select(selectionAnchor_, grid_.CellAt(Fl::event_x(), Fl::event_y()), selectionUnit_);
+      pointerX_ = Fl::event_x();
+      pointerY_ = Fl::event_y();
+      ExtendSelection();
+      selecting_ = false;
+      Fl::remove_timeout(OnEdgeScroll, this);
       const std::string text = grid_.SelectionText();
       if (!text.empty()) Fl::copy(text.data(), static_cast<int>(text.size()), 0);
       return 1;
@@ -207,11 +224,39 @@ int ConsoleWindow::HandlePointer(int event) {
   }
 }
 
-bool ConsoleWindow::OverCells() const {
+bool ConsoleWindow::OverScrollBar() const {
   const auto over = [](const Fl_Widget& widget) {
     return widget.visible() && Fl::event_inside(&widget) != 0;
   };
-  return Fl::event_inside(&view_) != 0 && !over(view_.scrollbar) && !over(view_.hscrollbar);
+  return over(view_.scrollbar) || over(view_.hscrollbar);
+}
+
+CellPlacement ConsoleWindow::Placement() const {
+  const CellFont& font = grid_.Font();
+  const Extent shown =
+      VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
+  return {grid_.x(), grid_.y(), font.width,  font.height,
+          view_.x(), view_.y(), shown.width, shown.height};
+}
+
+void ConsoleWindow::ExtendSelection() {
+  grid_.Select(selectionAnchor_, NearestShownCell(Placement(), pointerX_, pointerY_),
+               selectionUnit_);
+}
+
+// While a selecting drag stays beyond the shown cells, the view moves towards it, and the
+// selection with it once the console has moved it.
+void ConsoleWindow::ScrollTowardsPointer() {
+  const CellPoint step = EdgeScroll(Placement(), pointerX_, pointerY_);
+  if (!selecting_ || (step.row == 0 && step.column == 0)) return;
+  const CellFont& font = grid_.Font();
+  inputs_.push_back(ConsoleInput::ViewAt(WholeCells(view_.yposition(), font.height) + step.row,
+                                         WholeCells(view_.xposition(), font.width) + step.column));
+  Fl::add_timeout(kEdgeScrollSeconds, OnEdgeScroll, this);
+}
+
+void ConsoleWindow::OnEdgeScroll(void* window) {
+  static_cast<ConsoleWindow*>(window)->ScrollTowardsPointer();
 }
 
 void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
@@ -223,11 +268,9 @@ void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
 void ConsoleWindow::OnScrollBar(Fl_Widget*, void* window) {
   auto& self = *static_cast<ConsoleWindow*>(window);
   const CellFont& font = self.grid_.Font();
-  const auto cells = [](double pixels, int cell) {
-    return static_cast<int>(std::lround(pixels / cell));
-  };
-  self.inputs_.push_back(ConsoleInput::ViewAt(cells(self.view_.scrollbar.value(), font.height),
-                                              cells(self.view_.hscrollbar.value(), font.width)));
+  self.inputs_.push_back(
+      ConsoleInput::ViewAt(WholeCells(self.view_.scrollbar.value(), font.height),
+                           WholeCells(self.view_.hscrollbar.value(), font.width)));
 }
 
 }  // namespace korvadel

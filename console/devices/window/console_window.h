@@ -40,7 +40,11 @@ class ConsoleWindow final : public Fl_Double_Window {
                 std::deque<ConsoleInput>& inputs);
   int handle(int event) override;
   int HandlePointer(int event);
-  bool OverCells() const;
+  bool OverScrollBar() const;
+  CellPlacement Placement() const;
+  void ExtendSelection();
+  void ScrollTowardsPointer();
+  static void OnEdgeScroll(void* window);
   void resize(int x, int y, int width, int height) override;
   void FitToCells();
   void ShowCaret();
@@ -58,6 +62,8 @@ class ConsoleWindow final : public Fl_Double_Window {
   DialoguePhase phase_ = DialoguePhase::kRunning;
   bool selecting_ = false;
   CellPoint selectionAnchor_;
+  int pointerX_ = 0;  // where a selecting drag is, in the window
+  int pointerY_ = 0;
   SelectionUnit selectionUnit_ = SelectionUnit::kCell;
   Fl_Scroll view_;
   CellGrid grid_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -310,6 +311,43 @@ TEST_F(WindowTest, ADragSelectsTheAnswerRowIntoPrimaryAndCtrlShiftCCopiesIt) {
       << display_.Selection("primary");
   display_.Key("ctrl+shift+c");
   EXPECT_TRUE(PollUntil([&] { return display_.Selection("clipboard") == answer; }));
+  display_.Key("Return");
+  EXPECT_EQ(program_->Finish().exitCode, 0);
+}
+
+// As in a terminal window: a drag from the window's corner, in the margin, to the opposite one
+// takes the whole screen, a row a line; in a smaller window a drag held beyond its bottom edge
+// scrolls the view and the selection down to rows that were out of view.
+TEST_F(WindowTest, ADragFromTheMarginTakesTheNearestCellAndBeyondTheEdgeScrolls) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  TypeLine("A");
+  TypeLine("12");
+  TypeLine("30");
+  ASSERT_TRUE(WaitForCursorAt(window, {20, 25}));
+  const auto layout = Layout(window);
+  ASSERT_TRUE(layout);
+  const PixelBox size = display_.Geometry(window);
+  display_.Drag(window, 0, 0, size.width - 1, size.height - 1);
+  std::string primary;
+  EXPECT_TRUE(PollUntil([&] {
+    primary = display_.Selection("primary");
+    return std::count(primary.begin(), primary.end(), '\n') == kRows - 1;
+  })) << primary;
+  EXPECT_NE(primary.find("Answer is :   (12 + 30) =     42.00"), std::string::npos) << primary;
+
+  const int height = 6 * layout->cellHeight + 2 * layout->marginY;
+  display_.Resize(window, 40 * layout->cellWidth + 2 * layout->marginX, height);
+  ASSERT_TRUE(PollUntil([&] { return display_.Geometry(window).height == height; }));
+  display_.Key("Home");
+  ASSERT_TRUE(CaretStaysHidden(window));
+  display_.Drag(window, layout->X(0), layout->Y(0), layout->X(10), height + 40, 2);
+  EXPECT_TRUE(PollUntil([&] {
+    primary = display_.Selection("primary");
+    return primary.find("Answer is :") != std::string::npos;
+  })) << primary;
+  // The view went down with it, to the cursor's row.
+  EXPECT_TRUE(display_.FindCursor(window).has_value());
   display_.Key("Return");
   EXPECT_EQ(program_->Finish().exitCode, 0);
 }
