@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -237,6 +238,32 @@ PixelBox TestDisplay::Geometry(WindowId window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(connection_, window, &attributes) == 0) return {};
   return {attributes.x, attributes.y, attributes.width, attributes.height};
+}
+
+std::vector<PixelBox> TestDisplay::DamageDuring(WindowId window,
+                                                std::chrono::milliseconds duration) {
+  int eventBase = 0;
+  int errorBase = 0;
+  if (!XDamageQueryExtension(connection_, &eventBase, &errorBase)) return {};
+  const Damage damage = XDamageCreate(connection_, window, XDamageReportRawRectangles);
+  // A new damage object reports the whole window first.
+  XSync(connection_, True);
+  std::vector<PixelBox> boxes;
+  const auto until = std::chrono::steady_clock::now() + duration;
+  while (std::chrono::steady_clock::now() < until) {
+    while (XPending(connection_) > 0) {
+      XEvent event;
+      XNextEvent(connection_, &event);
+      if (event.type != eventBase + XDamageNotify) continue;
+      const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
+      boxes.push_back({area.x, area.y, area.width, area.height});
+    }
+    pollfd connection = {ConnectionNumber(connection_), POLLIN, 0};
+    poll(&connection, 1, 10);
+  }
+  XDamageDestroy(connection_, damage);
+  XSync(connection_, True);
+  return boxes;
 }
 
 std::optional<PixelBox> TestDisplay::FindCursor(WindowId window) {

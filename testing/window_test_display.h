@@ -76,6 +76,8 @@ class TestDisplay {
   void Disconnect(WindowId window);
 
   PixelBox Geometry(WindowId window);
+  // Each rectangle the window was drawn in during `duration`, as X damage events report it.
+  std::vector<PixelBox> DamageDuring(WindowId window, std::chrono::milliseconds duration);
   // Where the cursor is drawn in the window; none when it is out of view.
   std::optional<PixelBox> FindCursor(WindowId window);
   bool Screenshot(WindowId window, const std::string& path);

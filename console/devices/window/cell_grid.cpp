@@ -36,25 +36,25 @@ CellGrid::CellGrid(const CellFont& font)
 }
 
 void CellGrid::Update(const ScreenBuffer& screen) {
-  const int oldCursorRow = cursorRow_;
-  const bool cursorMoved =
-      cursorRow_ != screen.CursorRow() || cursorColumn_ != screen.CursorColumn();
+  const CellPoint oldCaret{cursorRow_, cursorColumn_};
   cursorRow_ = screen.CursorRow();
   cursorColumn_ = screen.CursorColumn();
+  if (oldCaret != CellPoint{cursorRow_, cursorColumn_}) {
+    DamageCell(oldCaret.row, oldCaret.column);
+    DamageCell(cursorRow_, cursorColumn_);
+  }
   bool selectionChanged = false;
   for (int row = 0; row < ScreenBuffer::kRows; ++row) {
-    bool changed = cursorMoved && (row == oldCursorRow || row == cursorRow_);
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const std::uint8_t code = screen.Cell(row, column);
       if (cells_[row][column] == code) continue;
       cells_[row][column] = code;
-      changed = true;
+      DamageCell(row, column);
       if (selection_ && selection_->Covers(row, column)) selectionChanged = true;
     }
-    if (changed) DamageRow(row);
   }
   if (selectionChanged) {
-    DamageRows(selection_);
+    DamageSpan(selection_);
     selection_.reset();
   }
 }
@@ -69,31 +69,41 @@ void CellGrid::SetCaret(CaretLook look) {
   if (look == caret_ && caretShown_) return;
   caret_ = look;
   caretShown_ = true;
-  DamageRow(cursorRow_);
+  DamageCell(cursorRow_, cursorColumn_);
 }
 
 void CellGrid::Blink() {
   caretShown_ = !caretShown_;
-  DamageRow(cursorRow_);
+  DamageCell(cursorRow_, cursorColumn_);
 }
 
 void CellGrid::Select(CellPoint anchor, CellPoint focus, SelectionUnit unit) {
-  DamageRows(selection_);
+  const std::optional<CellSpan> old = selection_;
   selection_ = SelectedSpan(cells_, anchor, focus, unit);
-  DamageRows(selection_);
+  if (selection_ == old) return;
+  DamageSpan(old);
+  DamageSpan(selection_);
 }
 
 std::string CellGrid::SelectionText() const {
   return selection_ ? SelectedText(cells_, *selection_) : std::string();
 }
 
-void CellGrid::DamageRow(int row) {
-  damage(FL_DAMAGE_USER1, x(), y() + row * font_.height, w(), font_.height);
+// Only what changed is drawn again: FLTK clips the drawing to the damaged cells, and the X server
+// is asked for nothing else.
+void CellGrid::DamageCells(int row, int fromColumn, int toColumn) {
+  damage(FL_DAMAGE_USER1, x() + fromColumn * font_.width, y() + row * font_.height,
+         (toColumn - fromColumn + 1) * font_.width, font_.height);
 }
 
-void CellGrid::DamageRows(const std::optional<CellSpan>& span) {
+void CellGrid::DamageCell(int row, int column) { DamageCells(row, column, column); }
+
+void CellGrid::DamageSpan(const std::optional<CellSpan>& span) {
   if (!span) return;
-  for (int row = span->first.row; row <= span->last.row; ++row) DamageRow(row);
+  for (int row = span->first.row; row <= span->last.row; ++row) {
+    DamageCells(row, row == span->first.row ? span->first.column : 0,
+                row == span->last.row ? span->last.column : ScreenBuffer::kColumns - 1);
+  }
 }
 
 void CellGrid::draw() {
@@ -102,13 +112,13 @@ void CellGrid::draw() {
   for (int row = 0; row < ScreenBuffer::kRows; ++row) {
     const int top = y() + row * font_.height;
     if (!fl_not_clipped(x(), top, w(), font_.height)) continue;
-    fl_rectf(x(), top, w(), font_.height, FlColour(window_colours::kBackground));
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const int left = x() + column * font_.width;
+      if (!fl_not_clipped(left, top, font_.width, font_.height)) continue;
       const bool selected = selection_ && selection_->Covers(row, column);
       const bool underCaret = row == cursorRow_ && column == cursorColumn_;
-      if (selected)
-        fl_rectf(left, top, font_.width, font_.height, FlColour(window_colours::kSelection));
+      fl_rectf(left, top, font_.width, font_.height,
+               FlColour(selected ? window_colours::kSelection : window_colours::kBackground));
       if (underCaret) DrawCaret(left, top);
       const std::uint8_t code = cells_[row][column];
       if (code <= ' ') continue;

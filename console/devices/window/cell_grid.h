@@ -22,8 +22,8 @@ class CellGrid final : public Fl_Widget {
  public:
   explicit CellGrid(const CellFont& font);
 
-  // Takes the screen's cells and cursor; only the rows that changed are drawn again. A change
-  // under the selection drops it.
+  // Takes the screen's cells and cursor; only the cells that changed are drawn again, and the
+  // caret's old and new cells. A change under the selection drops it.
   void Update(const ScreenBuffer& screen);
   // Another size of the cells, after a zoom.
   void SetFont(const CellFont& font);
@@ -41,8 +41,9 @@ class CellGrid final : public Fl_Widget {
  private:
   void draw() override;
   void DrawCaret(int left, int top) const;
-  void DamageRow(int row);
-  void DamageRows(const std::optional<CellSpan>& span);
+  void DamageCells(int row, int fromColumn, int toColumn);
+  void DamageCell(int row, int column);
+  void DamageSpan(const std::optional<CellSpan>& span);
 
   CellFont font_;
   CellRows cells_;

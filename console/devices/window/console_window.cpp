@@ -33,8 +33,8 @@ ConsoleWindow::ConsoleWindow(double scale, const char* programName,
 
 ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* programName,
                              std::deque<ConsoleInput>& inputs)
-    : Fl_Double_Window(ScreenBuffer::kColumns * font.width + 2 * MarginFor(scale),
-                       ScreenBuffer::kRows * font.height + 2 * MarginFor(scale)),
+    : Fl_Window(ScreenBuffer::kColumns * font.width + 2 * MarginFor(scale),
+                ScreenBuffer::kRows * font.height + 2 * MarginFor(scale)),
       inputs_(inputs),
       paste_(inputs),
       scale_(scale),
@@ -79,7 +79,7 @@ void ConsoleWindow::FitToCells() {
 
 void ConsoleWindow::resize(int x, int y, int width, int height) {
   const bool resized = width != w() || height != h();
-  Fl_Double_Window::resize(x, y, width, height);
+  Fl_Window::resize(x, y, width, height);
   if (resized) inputs_.push_back(ConsoleInput::Resized());
 }
 
@@ -163,9 +163,9 @@ int ConsoleWindow::handle(int event) {
     case FL_DRAG:
     case FL_RELEASE:
       if (const int handled = HandlePointer(event)) return handled;
-      return Fl_Double_Window::handle(event);
+      return Fl_Window::handle(event);
     default:
-      return Fl_Double_Window::handle(event);
+      return Fl_Window::handle(event);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Scroll.H>
+#include <FL/Fl_Window.H>
 
 #include <deque>
 #include <string>
@@ -16,8 +16,9 @@ namespace korvadel {
 // them (as far as the screen allows) and never larger. Made smaller, it shows scroll bars over
 // the part of the screen the console puts in view. Keys, chords, the wheel, the middle button,
 // pasted text, the scroll bars, resizes and the Close button become inputs in the queue it is
-// given; a drag selects cells, which become the PRIMARY selection.
-class ConsoleWindow final : public Fl_Double_Window {
+// given; a drag selects cells, which become the PRIMARY selection. It draws straight into the
+// window, only where cells changed: FLTK's double buffer would copy the whole window each time.
+class ConsoleWindow final : public Fl_Window {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
   ConsoleWindow(double scale, const char* programName, std::deque<ConsoleInput>& inputs);

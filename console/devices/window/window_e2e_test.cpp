@@ -157,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(
                                {17, 25}}),
     [](const auto& info) { return info.param.program; });
 
+// The window draws only what changed: while the dialogue waits, each blink of the caret is drawn
+// in the caret's cell and nowhere else.
+TEST_F(WindowTest, ACaretBlinkRepaintsOnlyTheCaretsCell) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  const auto layout = Layout(window);
+  ASSERT_TRUE(layout);
+  ASSERT_TRUE(WaitForCursorAt(window, {7, 0}));
+  display_.DamageDuring(window, std::chrono::milliseconds(300));  // the first drawing settles
+  const std::vector<PixelBox> damage = display_.DamageDuring(window, std::chrono::seconds(2));
+  EXPECT_FALSE(damage.empty());
+  const int left = layout->marginX;
+  const int top = layout->marginY + 7 * layout->cellHeight;
+  for (const PixelBox& box : damage) {
+    EXPECT_GE(box.x, left);
+    EXPECT_GE(box.y, top);
+    EXPECT_LE(box.x + box.width, left + layout->cellWidth);
+    EXPECT_LE(box.y + box.height, top + layout->cellHeight);
+  }
+  display_.SendClose(window);
+  EXPECT_EQ(program_->Finish().exitCode, 255);
+}
+
 TEST_F(WindowTest, ABadNumberShowsTheErrorBoxOverTheWindowAndItsOkExitsWithTheNumber) {
   const WindowId window = Open(RECKON_PATH, kReckonCaption);
   ASSERT_NE(window, 0u);
