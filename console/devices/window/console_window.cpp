@@ -70,7 +70,7 @@ void ConsoleWindow::FitToCells() {
   const int minimumWidth = kMinimumColumns * font.width + scrollbarSize + 2 * margin_;
   const int minimumHeight = kMinimumRows * font.height + scrollbarSize + 2 * margin_;
   size_range(minimumWidth, minimumHeight, width, height);
-  // The desktop's work area is what the desktop says, however small.
+  // A work area smaller than the smallest window, or none, leaves the window at its smallest.
   int screenX, screenY, screenWidth, screenHeight;
   Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, x(), y());
   size(std::clamp(screenWidth, minimumWidth, width),
@@ -192,27 +192,21 @@ int ConsoleWindow::HandlePointer(int event) {
       if (Fl::event_button() != FL_LEFT_MOUSE) return 0;
       // Also in the margin: the nearest cell, so that a drag from the corner takes everything.
       selecting_ = true;
-      pointerX_ = Fl::event_x();
-      pointerY_ = Fl::event_y();
-      selectionAnchor_ = NearestShownCell(Placement(), pointerX_, pointerY_);
+      selectionAnchor_ = NearestShownCell(Placement(), Fl::event_x(), Fl::event_y());
       selectionUnit_ = Fl::event_clicks() == 0   ? SelectionUnit::kCell
                        : Fl::event_clicks() == 1 ? SelectionUnit::kWord
                                                  : SelectionUnit::kRow;
-      ExtendSelection();
+      FollowPointer();
       return 1;
     case FL_DRAG:
       if (!selecting_) return 0;
-      pointerX_ = Fl::event_x();
-      pointerY_ = Fl::event_y();
-      ExtendSelection();
+      FollowPointer();
       if (!Fl::has_timeout(OnEdgeScroll, this)) ScrollTowardsPointer();
       return 1;
     case FL_RELEASE: {
       if (!selecting_) return 0;
       // A quick drag may have moved no further than where the button comes up.
-      pointerX_ = Fl::event_x();
-      pointerY_ = Fl::event_y();
-      ExtendSelection();
+      FollowPointer();
       selecting_ = false;
       Fl::remove_timeout(OnEdgeScroll, this);
       const std::string text = grid_.SelectionText();
@@ -237,6 +231,12 @@ CellPlacement ConsoleWindow::Placement() const {
       VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
   return {grid_.x(), grid_.y(), font.width,  font.height,
           view_.x(), view_.y(), shown.width, shown.height};
+}
+
+void ConsoleWindow::FollowPointer() {
+  pointerX_ = Fl::event_x();
+  pointerY_ = Fl::event_y();
+  ExtendSelection();
 }
 
 void ConsoleWindow::ExtendSelection() {

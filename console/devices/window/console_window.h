@@ -43,6 +43,7 @@ class ConsoleWindow final : public Fl_Window {
   int HandlePointer(int event);
   bool OverScrollBar() const;
   CellPlacement Placement() const;
+  void FollowPointer();
   void ExtendSelection();
   void ScrollTowardsPointer();
   static void OnEdgeScroll(void* window);
