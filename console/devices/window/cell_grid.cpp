@@ -115,42 +115,34 @@ void CellGrid::draw() {
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const int left = x() + column * font_.width;
       if (!fl_not_clipped(left, top, font_.width, font_.height)) continue;
-      const bool selected = selection_ && selection_->Covers(row, column);
-      const bool underCaret = row == cursorRow_ && column == cursorColumn_;
-      fl_rectf(left, top, font_.width, font_.height,
-               FlColour(selected ? window_colours::kSelection : window_colours::kBackground));
-      if (underCaret) DrawCaret(left, top);
+      const bool caretHere = caretShown_ && row == cursorRow_ && column == cursorColumn_;
+      const bool block =
+          caretHere && (caret_ == CaretLook::kBlinking || caret_ == CaretLook::kSolid);
+      Rgb fill = window_colours::kBackground;
+      if (block) {
+        fill = window_colours::kCursor;
+      } else if (selection_ && selection_->Covers(row, column)) {
+        fill = window_colours::kSelection;
+      }
+      fl_rectf(left, top, font_.width, font_.height, FlColour(fill));
+      if (caretHere && caret_ == CaretLook::kHollow) DrawOutline(left, top);
       const std::uint8_t code = cells_[row][column];
       if (code <= ' ') continue;
-      // Over a solid caret the glyph is cut out of it, as a terminal's block cursor shows it.
-      const bool onBlock = underCaret && caretShown_ &&
-                           (caret_ == CaretLook::kBlinking || caret_ == CaretLook::kSolid);
-      fl_color(FlColour(onBlock ? window_colours::kBackground : window_colours::kText));
+      // Over a block caret the glyph is cut out of it, as a terminal's block cursor shows it.
+      fl_color(FlColour(block ? window_colours::kBackground : window_colours::kText));
       const std::string& glyph = glyphs[code];
       fl_draw(glyph.data(), static_cast<int>(glyph.size()), left, top + font_.baseline);
     }
   }
 }
 
-void CellGrid::DrawCaret(int left, int top) const {
-  if (!caretShown_) return;
+void CellGrid::DrawOutline(int left, int top) const {
   const Fl_Color colour = FlColour(window_colours::kCursor);
-  switch (caret_) {
-    case CaretLook::kBlinking:
-    case CaretLook::kSolid:
-      fl_rectf(left, top, font_.width, font_.height, colour);
-      return;
-    case CaretLook::kHollow: {
-      const int t = OutlineThickness(font_);
-      fl_rectf(left, top, font_.width, t, colour);
-      fl_rectf(left, top + font_.height - t, font_.width, t, colour);
-      fl_rectf(left, top, t, font_.height, colour);
-      fl_rectf(left + font_.width - t, top, t, font_.height, colour);
-      return;
-    }
-    case CaretLook::kHidden:
-      return;
-  }
+  const int t = OutlineThickness(font_);
+  fl_rectf(left, top, font_.width, t, colour);
+  fl_rectf(left, top + font_.height - t, font_.width, t, colour);
+  fl_rectf(left, top, t, font_.height, colour);
+  fl_rectf(left + font_.width - t, top, t, font_.height, colour);
 }
 
 }  // namespace korvadel

@@ -40,7 +40,8 @@ class CellGrid final : public Fl_Widget {
 
  private:
   void draw() override;
-  void DrawCaret(int left, int top) const;
+  // A hollow caret: the caret's outline in its cell.
+  void DrawOutline(int left, int top) const;
   void DamageCells(int row, int fromColumn, int toColumn);
   void DamageCell(int row, int column);
   void DamageSpan(const std::optional<CellSpan>& span);
