@@ -229,6 +229,27 @@ void TestDisplay::SetResources(const std::string& resources) {
   XSync(connection_, False);
 }
 
+void TestDisplay::Destroy(WindowId window) {
+  XDestroyWindow(connection_, window);
+  XSync(connection_, False);
+}
+
+void TestDisplay::RequestSelectionForNobody(WindowId window) {
+  const Window gone =
+      XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(connection_, gone);
+  XEvent event = {};
+  event.xselectionrequest.type = SelectionRequest;
+  event.xselectionrequest.owner = window;
+  event.xselectionrequest.requestor = gone;
+  event.xselectionrequest.selection = XA_PRIMARY;
+  event.xselectionrequest.target = XInternAtom(connection_, "UTF8_STRING", False);
+  event.xselectionrequest.property = XInternAtom(connection_, "KORVADEL_TEST", False);
+  event.xselectionrequest.time = CurrentTime;
+  XSendEvent(connection_, window, False, NoEventMask, &event);
+  XSync(connection_, False);
+}
+
 void TestDisplay::Disconnect(WindowId window) {
   XKillClient(connection_, window);
   XSync(connection_, False);

@@ -71,6 +71,11 @@ class TestDisplay {
   void SendClose(WindowId window);
   // The X resources that programs started from now on read (RESOURCE_MANAGER), as xrdb sets them.
   void SetResources(const std::string& resources);
+  // Another client destroys the window, which the program then draws in and changes no more.
+  void Destroy(WindowId window);
+  // A request for the PRIMARY selection from a window that is gone, as the window's own event: the
+  // program's answer is a request the X server refuses.
+  void RequestSelectionForNobody(WindowId window);
   // The X server ends the connection of the program that made the window, as when the display
   // goes away.
   void Disconnect(WindowId window);

@@ -411,9 +411,13 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     bool errorBox;          // the fault comes while the error box is up
     std::function<void(WindowId)> fault;
     int exitCode;
+    std::string says = "";  // the start of the one line on standard error, if any
   };
   const auto close = [this](WindowId window) { display_.SendClose(window); };
   const auto disconnect = [this](WindowId window) { display_.Disconnect(window); };
+  const std::string kRefusal = "reckon: the X server refused a request: BadWindow";
+  const auto destroy = [this](WindowId window) { display_.Destroy(window); };
+  const auto refused = [this](WindowId window) { display_.RequestSelectionForNobody(window); };
   const auto hugeResize = [this](WindowId window) {
     display_.Resize(window, 40000, 40000);
     display_.SendClose(window);
@@ -437,6 +441,10 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
       {"Xft.dpi negative", "Xft.dpi: -2147483648\n", false, close, 255},
       {"a resize beyond what X allows", "", false, hugeResize, 255},
       {"a resize beyond what X allows, the box up", "", true, hugeResize, 106},
+      {"a request the X server refuses", "", false, refused, 255, kRefusal},
+      {"a request the X server refuses, the box up", "", true, refused, 106, kRefusal},
+      {"the window destroyed by another client", "", false, destroy, 255},
+      {"the window destroyed by another client, the box up", "", true, destroy, 106},
       {"the display lost", "", false, disconnect, 255},
       {"the display lost, the box up", "", true, disconnect, 106},
   };
@@ -452,8 +460,12 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     c.fault(window);
     const ProgramResult result = program_->Finish();
     EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
-    EXPECT_EQ(result.err.find("X Error"), std::string::npos) << c.what << ": " << result.err;
-    EXPECT_LE(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.what;
+    if (c.says.empty()) {
+      EXPECT_EQ(result.err, "") << c.what;
+    } else {
+      EXPECT_EQ(result.err.rfind(c.says, 0), 0u) << c.what << ": " << result.err;
+      EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << c.what << ": " << result.err;
+    }
   }
   display_.SetResources("");
 }
