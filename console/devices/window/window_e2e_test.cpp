@@ -413,9 +413,9 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     int exitCode;
     std::string says = "";  // the start of the one line on standard error, if any
   };
+  const std::string kRefusal = "reckon: the X server refused a request: BadWindow";
   const auto close = [this](WindowId window) { display_.SendClose(window); };
   const auto disconnect = [this](WindowId window) { display_.Disconnect(window); };
-  const std::string kRefusal = "reckon: the X server refused a request: BadWindow";
   const auto destroy = [this](WindowId window) { display_.Destroy(window); };
   const auto refused = [this](WindowId window) { display_.RequestSelectionForNobody(window); };
   const auto hugeResize = [this](WindowId window) {
