@@ -3,7 +3,6 @@
 //   window_start_bench RUNS CAPTION COMMAND... -- CAPTION COMMAND...
 #include <X11/Xlib.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,43 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "mapped_window.h"
+
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kTimeOutMilliseconds = 10000;
 
 struct Program {
   std::string caption;
   std::vector<std::string> command;
 };
-
-std::string WindowName(Display* display, Window window) {
-  char* name = nullptr;
-  if (XFetchName(display, window, &name) == 0 || name == nullptr) return "";
-  std::string text = name;
-  XFree(name);
-  return text;
-}
-
-// Waits for a top-level window with the caption to be mapped; false on time-out.
-bool WaitForMappedWindow(Display* display, const std::string& caption, Clock::time_point start) {
-  for (;;) {
-    while (XPending(display) > 0) {
-      XEvent event;
-      XNextEvent(display, &event);
-      if (event.type == MapNotify && WindowName(display, event.xmap.window) == caption) {
-        return true;
-      }
-    }
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    const int left = kTimeOutMilliseconds - static_cast<int>(waited.count());
-    if (left <= 0) return false;
-    pollfd connection = {ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, left);
-  }
-}
 
 double RunOnce(Display* display, Program& program) {
   XSync(display, True);  // no events of an earlier run
@@ -70,7 +44,7 @@ double RunOnce(Display* display, Program& program) {
     std::perror(argv[0]);
     std::exit(1);
   }
-  const bool mapped = WaitForMappedWindow(display, program.caption, start);
+  const bool mapped = WaitForMappedWindow(display, program.caption, start) != 0;
   const std::chrono::duration<double> elapsed = Clock::now() - start;
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);

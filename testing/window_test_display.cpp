@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -142,11 +143,12 @@ void TestDisplay::Resize(WindowId window, int width, int height) {
   Xdotool({"windowsize", std::to_string(window), std::to_string(width), std::to_string(height)});
 }
 
-void TestDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY) {
+void TestDisplay::Drag(WindowId window, int fromX, int fromY, int toX, int toY,
+                       double holdSeconds) {
   const std::string id = std::to_string(window);
   Xdotool({"mousemove", "--window", id, std::to_string(fromX), std::to_string(fromY), "mousedown",
-           "1", "mousemove", "--window", id, std::to_string(toX), std::to_string(toY), "mouseup",
-           "1"});
+           "1", "mousemove", "--window", id, std::to_string(toX), std::to_string(toY), "sleep",
+           std::to_string(holdSeconds), "mouseup", "1"});
 }
 
 void TestDisplay::Click(WindowId window, int x, int y, int button) {
@@ -228,10 +230,70 @@ void TestDisplay::SendClose(WindowId window) {
   XFlush(connection_);
 }
 
+void TestDisplay::SetResources(const std::string& resources) {
+  const Window root = DefaultRootWindow(connection_);
+  XChangeProperty(connection_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
+  XSync(connection_, False);
+}
+
+void TestDisplay::Destroy(WindowId window) {
+  XDestroyWindow(connection_, window);
+  XSync(connection_, False);
+}
+
+void TestDisplay::RequestSelectionForNobody(WindowId window) {
+  const Window gone =
+      XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(connection_, gone);
+  XEvent event = {};
+  event.xselectionrequest.type = SelectionRequest;
+  event.xselectionrequest.owner = window;
+  event.xselectionrequest.requestor = gone;
+  event.xselectionrequest.selection = XA_PRIMARY;
+  event.xselectionrequest.target = XInternAtom(connection_, "UTF8_STRING", False);
+  event.xselectionrequest.property = XInternAtom(connection_, "KORVADEL_TEST", False);
+  event.xselectionrequest.time = CurrentTime;
+  XSendEvent(connection_, window, False, NoEventMask, &event);
+  XSync(connection_, False);
+}
+
+void TestDisplay::Disconnect(WindowId window) {
+  XKillClient(connection_, window);
+  XSync(connection_, False);
+}
+
 PixelBox TestDisplay::Geometry(WindowId window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(connection_, window, &attributes) == 0) return {};
   return {attributes.x, attributes.y, attributes.width, attributes.height};
+}
+
+std::vector<PixelBox> TestDisplay::DamageDuring(WindowId window,
+                                                std::chrono::milliseconds duration) {
+  int eventBase = 0;
+  int errorBase = 0;
+  if (!XDamageQueryExtension(connection_, &eventBase, &errorBase)) return {};
+  const Damage damage = XDamageCreate(connection_, window, XDamageReportRawRectangles);
+  // A new damage object reports the whole window first.
+  XSync(connection_, True);
+  std::vector<PixelBox> boxes;
+  const auto until = std::chrono::steady_clock::now() + duration;
+  while (std::chrono::steady_clock::now() < until) {
+    while (XPending(connection_) > 0) {
+      XEvent event;
+      XNextEvent(connection_, &event);
+      if (event.type != eventBase + XDamageNotify) continue;
+      const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
+      boxes.push_back({area.x, area.y, area.width, area.height});
+    }
+    pollfd connection = {ConnectionNumber(connection_), POLLIN, 0};
+    poll(&connection, 1, 10);
+  }
+  XDamageDestroy(connection_, damage);
+  XSync(connection_, True);
+  return boxes;
 }
 
 std::optional<PixelBox> TestDisplay::FindCursor(WindowId window) {

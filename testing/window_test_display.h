@@ -67,12 +67,25 @@ class TestDisplay {
   void Type(const std::string& text);
   void Key(const std::string& keys);
   void Resize(WindowId window, int width, int height);
-  // A drag with the left button, or a click of a button, at points of the window.
-  void Drag(WindowId window, int fromX, int fromY, int toX, int toY);
+  // A drag with the left button, held where it ends for `holdSeconds`, or a click of a button,
+  // at points of the window (or beyond its edges).
+  void Drag(WindowId window, int fromX, int fromY, int toX, int toY, double holdSeconds = 0);
   void Click(WindowId window, int x, int y, int button);
   void SendClose(WindowId window);
+  // The X resources that programs started from now on read (RESOURCE_MANAGER), as xrdb sets them.
+  void SetResources(const std::string& resources);
+  // Another client destroys the window, which the program then draws in and changes no more.
+  void Destroy(WindowId window);
+  // A request for the PRIMARY selection from a window that is gone, as the window's own event: the
+  // program's answer is a request the X server refuses.
+  void RequestSelectionForNobody(WindowId window);
+  // The X server ends the connection of the program that made the window, as when the display
+  // goes away.
+  void Disconnect(WindowId window);
 
   PixelBox Geometry(WindowId window);
+  // Each rectangle the window was drawn in during `duration`, as X damage events report it.
+  std::vector<PixelBox> DamageDuring(WindowId window, std::chrono::milliseconds duration);
   // Where the cursor is drawn in the window; none when it is out of view.
   std::optional<PixelBox> FindCursor(WindowId window);
   bool Screenshot(WindowId window, const std::string& path);

@@ -46,8 +46,8 @@ OpenedDevice OpenPluginDevice(const char* relativePath, const std::string& devic
     return NotOpened("the " + device + " device cannot be loaded: " + std::string(dlerror()));
   }
   char reason[kReasonSize] = "";
-  ConsoleDevice* opened = open(program.desktopId, program.iconMark.data(), program.iconMark.size(),
-                               reason, sizeof reason);
+  ConsoleDevice* opened = open(program.name, program.desktopId, program.iconMark.data(),
+                               program.iconMark.size(), reason, sizeof reason);
   if (opened == nullptr) return NotOpened(reason);
   return {std::unique_ptr<ConsoleDevice>(opened), ""};
 }

@@ -10,10 +10,11 @@
 // runtime statically and a plugin uses the shared one: nothing but this plain C entry point and
 // the ConsoleDevice interface crosses between them, and no exception does.
 
-// Gives a new device for the program, whose window announces the program's desktop ID (the name
-// of its launcher) and whose icon shows its mark of `markShapes` shapes, or null and the one-line
-// reason in whyNot.
-extern "C" korvadel::ConsoleDevice* korvadel_open_device(const char* desktopId,
+// Gives a new device for the program named `programName` (as its messages name it), whose window
+// announces the program's desktop ID (the name of its launcher) and whose icon shows its mark of
+// `markShapes` shapes, or null and the one-line reason in whyNot.
+extern "C" korvadel::ConsoleDevice* korvadel_open_device(const char* programName,
+                                                         const char* desktopId,
                                                          const korvadel::IconShape* mark,
                                                          std::size_t markShapes, char* whyNot,
                                                          std::size_t whyNotSize) noexcept;

@@ -6,7 +6,7 @@
 #include "terminal_device.h"
 
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
-    const char*, const korvadel::IconShape*, std::size_t, char* whyNot,
+    const char*, const char*, const korvadel::IconShape*, std::size_t, char* whyNot,
     std::size_t whyNotSize) noexcept {
   std::string reason;
   std::unique_ptr<korvadel::TerminalDevice> device = korvadel::TerminalDevice::Open(reason);

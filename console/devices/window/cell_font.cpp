@@ -49,8 +49,9 @@ CellFont LoadCellFont(Fl_Fontsize size) {
   font.face = FL_FREE_FONT;
   font.size = size;
   font.width = std::max(1, static_cast<int>(std::lround(fl_width("M"))));
-  font.height = fl_height();
-  font.baseline = fl_height() - fl_descent();
+  // A font that reports no height still gives cells one can divide by.
+  font.height = std::max(1, fl_height());
+  font.baseline = std::clamp(fl_height() - fl_descent(), 0, font.height);
   return font;
 }
 

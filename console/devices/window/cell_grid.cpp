@@ -36,25 +36,25 @@ CellGrid::CellGrid(const CellFont& font)
 }
 
 void CellGrid::Update(const ScreenBuffer& screen) {
-  const int oldCursorRow = cursorRow_;
-  const bool cursorMoved =
-      cursorRow_ != screen.CursorRow() || cursorColumn_ != screen.CursorColumn();
+  const CellPoint oldCaret{cursorRow_, cursorColumn_};
   cursorRow_ = screen.CursorRow();
   cursorColumn_ = screen.CursorColumn();
+  if (oldCaret != CellPoint{cursorRow_, cursorColumn_}) {
+    DamageCell(oldCaret.row, oldCaret.column);
+    DamageCell(cursorRow_, cursorColumn_);
+  }
   bool selectionChanged = false;
   for (int row = 0; row < ScreenBuffer::kRows; ++row) {
-    bool changed = cursorMoved && (row == oldCursorRow || row == cursorRow_);
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const std::uint8_t code = screen.Cell(row, column);
       if (cells_[row][column] == code) continue;
       cells_[row][column] = code;
-      changed = true;
+      DamageCell(row, column);
       if (selection_ && selection_->Covers(row, column)) selectionChanged = true;
     }
-    if (changed) DamageRow(row);
   }
   if (selectionChanged) {
-    DamageRows(selection_);
+    DamageSpan(selection_);
     selection_.reset();
   }
 }
@@ -69,36 +69,41 @@ void CellGrid::SetCaret(CaretLook look) {
   if (look == caret_ && caretShown_) return;
   caret_ = look;
   caretShown_ = true;
-  DamageRow(cursorRow_);
+  DamageCell(cursorRow_, cursorColumn_);
 }
 
 void CellGrid::Blink() {
   caretShown_ = !caretShown_;
-  DamageRow(cursorRow_);
-}
-
-CellPoint CellGrid::CellAt(int pointX, int pointY) const {
-  return {std::clamp((pointY - y()) / font_.height, 0, ScreenBuffer::kRows - 1),
-          std::clamp((pointX - x()) / font_.width, 0, ScreenBuffer::kColumns - 1)};
+  DamageCell(cursorRow_, cursorColumn_);
 }
 
 void CellGrid::Select(CellPoint anchor, CellPoint focus, SelectionUnit unit) {
-  DamageRows(selection_);
+  const std::optional<CellSpan> old = selection_;
   selection_ = SelectedSpan(cells_, anchor, focus, unit);
-  DamageRows(selection_);
+  if (selection_ == old) return;
+  DamageSpan(old);
+  DamageSpan(selection_);
 }
 
 std::string CellGrid::SelectionText() const {
   return selection_ ? SelectedText(cells_, *selection_) : std::string();
 }
 
-void CellGrid::DamageRow(int row) {
-  damage(FL_DAMAGE_USER1, x(), y() + row * font_.height, w(), font_.height);
+// Only what changed is drawn again: FLTK clips the drawing to the damaged cells, and the X server
+// is asked for nothing else.
+void CellGrid::DamageCells(int row, int fromColumn, int toColumn) {
+  damage(FL_DAMAGE_USER1, x() + fromColumn * font_.width, y() + row * font_.height,
+         (toColumn - fromColumn + 1) * font_.width, font_.height);
 }
 
-void CellGrid::DamageRows(const std::optional<CellSpan>& span) {
+void CellGrid::DamageCell(int row, int column) { DamageCells(row, column, column); }
+
+void CellGrid::DamageSpan(const std::optional<CellSpan>& span) {
   if (!span) return;
-  for (int row = span->first.row; row <= span->last.row; ++row) DamageRow(row);
+  for (int row = span->first.row; row <= span->last.row; ++row) {
+    DamageCells(row, row == span->first.row ? span->first.column : 0,
+                row == span->last.row ? span->last.column : ScreenBuffer::kColumns - 1);
+  }
 }
 
 void CellGrid::draw() {
@@ -107,45 +112,37 @@ void CellGrid::draw() {
   for (int row = 0; row < ScreenBuffer::kRows; ++row) {
     const int top = y() + row * font_.height;
     if (!fl_not_clipped(x(), top, w(), font_.height)) continue;
-    fl_rectf(x(), top, w(), font_.height, FlColour(window_colours::kBackground));
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const int left = x() + column * font_.width;
-      const bool selected = selection_ && selection_->Covers(row, column);
-      const bool underCaret = row == cursorRow_ && column == cursorColumn_;
-      if (selected)
-        fl_rectf(left, top, font_.width, font_.height, FlColour(window_colours::kSelection));
-      if (underCaret) DrawCaret(left, top);
+      if (!fl_not_clipped(left, top, font_.width, font_.height)) continue;
+      const bool caretHere = caretShown_ && row == cursorRow_ && column == cursorColumn_;
+      const bool block =
+          caretHere && (caret_ == CaretLook::kBlinking || caret_ == CaretLook::kSolid);
+      Rgb fill = window_colours::kBackground;
+      if (block) {
+        fill = window_colours::kCursor;
+      } else if (selection_ && selection_->Covers(row, column)) {
+        fill = window_colours::kSelection;
+      }
+      fl_rectf(left, top, font_.width, font_.height, FlColour(fill));
+      if (caretHere && caret_ == CaretLook::kHollow) DrawOutline(left, top);
       const std::uint8_t code = cells_[row][column];
       if (code <= ' ') continue;
-      // Over a solid caret the glyph is cut out of it, as a terminal's block cursor shows it.
-      const bool onBlock = underCaret && caretShown_ &&
-                           (caret_ == CaretLook::kBlinking || caret_ == CaretLook::kSolid);
-      fl_color(FlColour(onBlock ? window_colours::kBackground : window_colours::kText));
+      // Over a block caret the glyph is cut out of it, as a terminal's block cursor shows it.
+      fl_color(FlColour(block ? window_colours::kBackground : window_colours::kText));
       const std::string& glyph = glyphs[code];
       fl_draw(glyph.data(), static_cast<int>(glyph.size()), left, top + font_.baseline);
     }
   }
 }
 
-void CellGrid::DrawCaret(int left, int top) const {
-  if (!caretShown_) return;
+void CellGrid::DrawOutline(int left, int top) const {
   const Fl_Color colour = FlColour(window_colours::kCursor);
-  switch (caret_) {
-    case CaretLook::kBlinking:
-    case CaretLook::kSolid:
-      fl_rectf(left, top, font_.width, font_.height, colour);
-      return;
-    case CaretLook::kHollow: {
-      const int t = OutlineThickness(font_);
-      fl_rectf(left, top, font_.width, t, colour);
-      fl_rectf(left, top + font_.height - t, font_.width, t, colour);
-      fl_rectf(left, top, t, font_.height, colour);
-      fl_rectf(left + font_.width - t, top, t, font_.height, colour);
-      return;
-    }
-    case CaretLook::kHidden:
-      return;
-  }
+  const int t = OutlineThickness(font_);
+  fl_rectf(left, top, font_.width, t, colour);
+  fl_rectf(left, top + font_.height - t, font_.width, t, colour);
+  fl_rectf(left, top, t, font_.height, colour);
+  fl_rectf(left + font_.width - t, top, t, font_.height, colour);
 }
 
 }  // namespace korvadel

@@ -22,8 +22,8 @@ class CellGrid final : public Fl_Widget {
  public:
   explicit CellGrid(const CellFont& font);
 
-  // Takes the screen's cells and cursor; only the rows that changed are drawn again. A change
-  // under the selection drops it.
+  // Takes the screen's cells and cursor; only the cells that changed are drawn again, and the
+  // caret's old and new cells. A change under the selection drops it.
   void Update(const ScreenBuffer& screen);
   // Another size of the cells, after a zoom.
   void SetFont(const CellFont& font);
@@ -33,8 +33,6 @@ class CellGrid final : public Fl_Widget {
   // A blinking caret's other half: shown or not.
   void Blink();
 
-  // The cell under a point of the window, within the screen.
-  CellPoint CellAt(int x, int y) const;
   // A press at `anchor`, and the pointer now at `focus`.
   void Select(CellPoint anchor, CellPoint focus, SelectionUnit unit);
   // The selected text; empty when nothing is selected.
@@ -42,9 +40,11 @@ class CellGrid final : public Fl_Widget {
 
  private:
   void draw() override;
-  void DrawCaret(int left, int top) const;
-  void DamageRow(int row);
-  void DamageRows(const std::optional<CellSpan>& span);
+  // A hollow caret: the caret's outline in its cell.
+  void DrawOutline(int left, int top) const;
+  void DamageCells(int row, int fromColumn, int toColumn);
+  void DamageCell(int row, int column);
+  void DamageSpan(const std::optional<CellSpan>& span);
 
   CellFont font_;
   CellRows cells_;

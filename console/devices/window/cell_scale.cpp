@@ -8,6 +8,8 @@ namespace korvadel {
 
 namespace {
 constexpr double kPlainDpi = 96;
+// No screen has five times the plain resolution; a setting beyond it is a mistake, not a size.
+constexpr double kLargestDpi = 5 * kPlainDpi;
 constexpr double kPlainFontSize = 15;
 constexpr double kPlainMargin = 6;
 // Step 0 is the factor 1.
@@ -18,8 +20,8 @@ constexpr int kLastStep = kFirstStep + static_cast<int>(kZoomFactors.size()) - 1
 }  // namespace
 
 double ScaleForDpi(double dpi) {
-  if (!(dpi > kPlainDpi)) return 1;
-  return std::max(1.0, std::round(dpi / kPlainDpi * 4) / 4);
+  if (!(dpi > kPlainDpi)) return 1;  // also not a number
+  return std::max(1.0, std::round(std::min(dpi, kLargestDpi) / kPlainDpi * 4) / 4);
 }
 
 int ZoomStepAfter(int step, ZoomStep change) {
@@ -35,10 +37,14 @@ int ZoomStepAfter(int step, ZoomStep change) {
 }
 
 int FontSizeFor(double scale, int zoomStep) {
+  scale = ScaleForDpi(scale * kPlainDpi);
   const int step = std::clamp(zoomStep, kFirstStep, kLastStep);
   return static_cast<int>(std::lround(kPlainFontSize * scale * kZoomFactors[step - kFirstStep]));
 }
 
-int MarginFor(double scale) { return static_cast<int>(std::lround(kPlainMargin * scale)); }
+int MarginFor(double scale) {
+  scale = ScaleForDpi(scale * kPlainDpi);
+  return static_cast<int>(std::lround(kPlainMargin * scale));
+}
 
 }  // namespace korvadel

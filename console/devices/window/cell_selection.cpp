@@ -24,6 +24,22 @@ int ClassOf(std::uint8_t code) {
   return asciiWord || code >= 0x80 ? 1 : 2;
 }
 
+// The cell of the axis nearest to `point` among those shown, from `first` pixels on, `cell` each.
+int NearestShown(int point, int first, int cell, int cells, int shownFrom, int shownSize) {
+  const int from = std::max(first, shownFrom);
+  const int to = std::min(first + cells * cell, shownFrom + shownSize) - 1;
+  const int pixel = std::max(from, std::min(point, to));
+  return std::clamp((pixel - first) / cell, 0, cells - 1);
+}
+
+// Towards the cells hidden beyond the shown part, on the side the point is on, if any are.
+int EdgeStep(int point, int first, int cell, int cells, int shownFrom, int shownSize) {
+  if (point < shownFrom && first < shownFrom) return -1;
+  const int shownEnd = shownFrom + shownSize;
+  if (point >= shownEnd && first + cells * cell > shownEnd) return 1;
+  return 0;
+}
+
 CellPoint WordStart(const CellRows& cells, CellPoint at) {
   const auto& row = cells[at.row];
   while (at.column > 0 && ClassOf(row[at.column - 1]) == ClassOf(row[at.column])) --at.column;
@@ -38,6 +54,17 @@ CellPoint WordEnd(const CellRows& cells, CellPoint at) {
   return at;
 }
 }  // namespace
+
+CellPoint NearestShownCell(const CellPlacement& at, int x, int y) {
+  return {
+      NearestShown(y, at.top, at.cellHeight, ScreenBuffer::kRows, at.shownTop, at.shownHeight),
+      NearestShown(x, at.left, at.cellWidth, ScreenBuffer::kColumns, at.shownLeft, at.shownWidth)};
+}
+
+CellPoint EdgeScroll(const CellPlacement& at, int x, int y) {
+  return {EdgeStep(y, at.top, at.cellHeight, ScreenBuffer::kRows, at.shownTop, at.shownHeight),
+          EdgeStep(x, at.left, at.cellWidth, ScreenBuffer::kColumns, at.shownLeft, at.shownWidth)};
+}
 
 bool CellSpan::Covers(int row, int column) const {
   const CellPoint cell{row, column};

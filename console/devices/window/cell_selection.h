@@ -30,6 +30,27 @@ struct CellSpan {
   friend bool operator==(const CellSpan&, const CellSpan&) = default;
 };
 
+// Where the cells stand in the window, in pixels: the first cell's corner (out of view where the
+// view is scrolled), a cell's size, and the part of the window that shows cells.
+struct CellPlacement {
+  int left = 0;
+  int top = 0;
+  int cellWidth = 1;
+  int cellHeight = 1;
+  int shownLeft = 0;
+  int shownTop = 0;
+  int shownWidth = 0;
+  int shownHeight = 0;
+};
+
+// The shown cell nearest to a point of the window: where a press in the margin, or a drag beyond
+// the window's edge, selects from or to, as in a terminal window.
+CellPoint NearestShownCell(const CellPlacement& placement, int x, int y);
+
+// Which way a drag beyond the shown cells scrolls the view: -1, 0 or 1 row and column, 0 where
+// the view already shows the screen's edge on that side.
+CellPoint EdgeScroll(const CellPlacement& placement, int x, int y);
+
 // The cells from the press at `anchor` to the pointer at `focus`, widened to whole words or rows;
 // none while a drag has not left the cell it started in.
 std::optional<CellSpan> SelectedSpan(const CellRows& cells, CellPoint anchor, CellPoint focus,

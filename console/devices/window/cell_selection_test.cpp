@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,43 @@ TEST(CellSelectionTest, CopiesWhatTheDragDoubleOrTripleClickCovers) {
       EXPECT_EQ(SelectedText(cells, *span), *c.text) << c.what;
     }
   }
+}
+
+// Cells of 10 x 20 within a margin of 6, all shown, or scrolled to row 10 and column 30 in a view
+// of 40 x 6 cells.
+constexpr CellPlacement kWhole = {6, 6, 10, 20, 6, 6, 800, 500};
+constexpr CellPlacement kScrolled = {6 - 300, 6 - 200, 10, 20, 6, 6, 400, 120};
+
+TEST(CellSelectionTest, APressOrADragOutsideTheCellsTakesTheNearestShownCell) {
+  struct Case {
+    std::string what;
+    CellPlacement placement;
+    int x;
+    int y;
+    CellPoint cell;
+    CellPoint scroll;
+  };
+  const std::vector<Case> cases = {
+      {"a cell", kWhole, 6 + 25, 6 + 45, {2, 2}, {0, 0}},
+      {"the window's top left corner, in the margin", kWhole, 0, 0, {0, 0}, {0, 0}},
+      {"the bottom right corner", kWhole, 811, 511, {24, 79}, {0, 0}},
+      {"beyond the window's edge", kWhole, -50, 900, {24, 0}, {0, 0}},
+      {"the left margin of a scrolled view", kScrolled, 2, 6 + 45, {12, 30}, {0, -1}},
+      {"below a scrolled view", kScrolled, 100, 200, {15, 39}, {1, 0}},
+      {"above and right of it", kScrolled, 420, -5, {10, 69}, {-1, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NearestShownCell(c.placement, c.x, c.y), c.cell) << c.what;
+    EXPECT_EQ(EdgeScroll(c.placement, c.x, c.y), c.scroll) << c.what;
+  }
+  // A drag from corner to corner copies the whole screen, a row a line.
+  const CellRows cells = Cells();
+  const auto whole = SelectedSpan(cells, NearestShownCell(kWhole, 0, 0),
+                                  NearestShownCell(kWhole, 811, 511), SelectionUnit::kCell);
+  ASSERT_TRUE(whole);
+  const std::string text = SelectedText(cells, *whole);
+  EXPECT_EQ(text.rfind(kRows[0], 0), 0u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), ScreenBuffer::kRows - 1);
 }
 
 TEST(CellSelectionTest, ASpanCoversItsCellsInReadingOrder) {

@@ -7,7 +7,6 @@
 
 #include "cell_scale.h"
 #include "key_event.h"
-#include "pasted_text.h"
 #include "visible_area.h"
 #include "window_colours.h"
 #include "window_identity.h"
@@ -17,7 +16,10 @@ namespace korvadel {
 namespace {
 constexpr int kMinimumColumns = 20;
 constexpr int kMinimumRows = 4;
-constexpr double kBlinkSeconds = 0.5;  // on, then off: a console's caret rate
+constexpr double kBlinkSeconds = 0.5;        // on, then off: a console's caret rate
+constexpr double kEdgeScrollSeconds = 0.05;  // a row or column at a time, as terminal windows do
+
+int WholeCells(double pixels, int cell) { return static_cast<int>(std::lround(pixels / cell)); }
 
 Fl_Color Background() {
   const Rgb colour = window_colours::kBackground;
@@ -30,9 +32,10 @@ ConsoleWindow::ConsoleWindow(double scale, const char* desktopId, std::deque<Con
 
 ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* desktopId,
                              std::deque<ConsoleInput>& inputs)
-    : Fl_Double_Window(ScreenBuffer::kColumns * font.width + 2 * MarginFor(scale),
-                       ScreenBuffer::kRows * font.height + 2 * MarginFor(scale)),
+    : Fl_Window(ScreenBuffer::kColumns * font.width + 2 * MarginFor(scale),
+                ScreenBuffer::kRows * font.height + 2 * MarginFor(scale)),
       inputs_(inputs),
+      paste_(inputs),
       scale_(scale),
       margin_(MarginFor(scale)),
       view_(margin_, margin_, w() - 2 * margin_, h() - 2 * margin_),
@@ -53,23 +56,29 @@ ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* des
   callback(OnClose, this);
 }
 
-ConsoleWindow::~ConsoleWindow() { Fl::remove_timeout(OnBlink, this); }
+ConsoleWindow::~ConsoleWindow() {
+  Fl::remove_timeout(OnBlink, this);
+  Fl::remove_timeout(OnEdgeScroll, this);
+}
 
 void ConsoleWindow::FitToCells() {
   const CellFont& font = grid_.Font();
   const int scrollbarSize = Fl::scrollbar_size();
   const int width = grid_.w() + 2 * margin_;
   const int height = grid_.h() + 2 * margin_;
-  size_range(kMinimumColumns * font.width + scrollbarSize + 2 * margin_,
-             kMinimumRows * font.height + scrollbarSize + 2 * margin_, width, height);
+  const int minimumWidth = kMinimumColumns * font.width + scrollbarSize + 2 * margin_;
+  const int minimumHeight = kMinimumRows * font.height + scrollbarSize + 2 * margin_;
+  size_range(minimumWidth, minimumHeight, width, height);
+  // A work area smaller than the smallest window, or none, leaves the window at its smallest.
   int screenX, screenY, screenWidth, screenHeight;
   Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, x(), y());
-  size(std::min(width, screenWidth), std::min(height, screenHeight));
+  size(std::clamp(screenWidth, minimumWidth, width),
+       std::clamp(screenHeight, minimumHeight, height));
 }
 
 void ConsoleWindow::resize(int x, int y, int width, int height) {
   const bool resized = width != w() || height != h();
-  Fl_Double_Window::resize(x, y, width, height);
+  Fl_Window::resize(x, y, width, height);
   if (resized) inputs_.push_back(ConsoleInput::Resized());
 }
 
@@ -83,6 +92,8 @@ void ConsoleWindow::Show(const ScreenView& view) {
   ShowCaret();
   const CellFont& font = grid_.Font();
   view_.scroll_to(view.viewport.Left() * font.width, view.viewport.Top() * font.height);
+  // A drag beyond the edge scrolled the view: the selection reaches the cell now at the pointer.
+  if (selecting_) ExtendSelection();
 }
 
 void ConsoleWindow::ShowTitle(const std::string& utf8) {
@@ -103,9 +114,7 @@ void ConsoleWindow::CopySelection() {
   if (!text.empty()) Fl::copy(text.data(), static_cast<int>(text.size()), 1);
 }
 
-void ConsoleWindow::Paste(PasteSource source) {
-  Fl::paste(*this, source == PasteSource::kClipboard ? 1 : 0);
-}
+void ConsoleWindow::Paste(PasteSource source) { paste_.Request(source); }
 
 void ConsoleWindow::Zoom(ZoomStep step) {
   const int zoomStep = ZoomStepAfter(zoomStep_, step);
@@ -148,20 +157,14 @@ int ConsoleWindow::handle(int event) {
     case FL_KEYBOARD:
       QueueKeyEvent(inputs_);
       return 1;  // every key is the console's: none is a shortcut of the window
-    case FL_PASTE: {
-      const std::vector<ConsoleInput> pasted =
-          PastedInputs({Fl::event_text(), static_cast<std::size_t>(Fl::event_length())});
-      inputs_.insert(inputs_.end(), pasted.begin(), pasted.end());
-      return 1;
-    }
     case FL_MOUSEWHEEL:
     case FL_PUSH:
     case FL_DRAG:
     case FL_RELEASE:
       if (const int handled = HandlePointer(event)) return handled;
-      return Fl_Double_Window::handle(event);
+      return Fl_Window::handle(event);
     default:
-      return Fl_Double_Window::handle(event);
+      return Fl_Window::handle(event);
   }
 }
 
@@ -180,28 +183,31 @@ int ConsoleWindow::HandlePointer(int event) {
       return 1;  // never the scroll's own scrolling by pixels
     }
     case FL_PUSH:
-      if (!OverCells()) return 0;
+      if (OverScrollBar()) return 0;
       if (Fl::event_button() == FL_MIDDLE_MOUSE) {
         inputs_.push_back(ConsoleInput::Of(Chord::kMiddleButton));
         return 1;
       }
       if (Fl::event_button() != FL_LEFT_MOUSE) return 0;
+      // Also in the margin: the nearest cell, so that a drag from the corner takes everything.
       selecting_ = true;
-      selectionAnchor_ = grid_.CellAt(Fl::event_x(), Fl::event_y());
+      selectionAnchor_ = NearestShownCell(Placement(), Fl::event_x(), Fl::event_y());
       selectionUnit_ = Fl::event_clicks() == 0   ? SelectionUnit::kCell
                        : Fl::event_clicks() == 1 ? SelectionUnit::kWord
                                                  : SelectionUnit::kRow;
-      grid_.Select(selectionAnchor_, selectionAnchor_, selectionUnit_);
+      FollowPointer();
       return 1;
     case FL_DRAG:
       if (!selecting_) return 0;
-      grid_.Select(selectionAnchor_, grid_.CellAt(Fl::event_x(), Fl::event_y()), selectionUnit_);
+      FollowPointer();
+      if (!Fl::has_timeout(OnEdgeScroll, this)) ScrollTowardsPointer();
       return 1;
     case FL_RELEASE: {
       if (!selecting_) return 0;
-      selecting_ = false;
       // A quick drag may have moved no further than where the button comes up.
-      grid_.Select(selectionAnchor_, grid_.CellAt(Fl::event_x(), Fl::event_y()), selectionUnit_);
+      FollowPointer();
+      selecting_ = false;
+      Fl::remove_timeout(OnEdgeScroll, this);
       const std::string text = grid_.SelectionText();
       if (!text.empty()) Fl::copy(text.data(), static_cast<int>(text.size()), 0);
       return 1;
@@ -211,11 +217,45 @@ int ConsoleWindow::HandlePointer(int event) {
   }
 }
 
-bool ConsoleWindow::OverCells() const {
+bool ConsoleWindow::OverScrollBar() const {
   const auto over = [](const Fl_Widget& widget) {
     return widget.visible() && Fl::event_inside(&widget) != 0;
   };
-  return Fl::event_inside(&view_) != 0 && !over(view_.scrollbar) && !over(view_.hscrollbar);
+  return over(view_.scrollbar) || over(view_.hscrollbar);
+}
+
+CellPlacement ConsoleWindow::Placement() const {
+  const CellFont& font = grid_.Font();
+  const Extent shown =
+      VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
+  return {grid_.x(), grid_.y(), font.width,  font.height,
+          view_.x(), view_.y(), shown.width, shown.height};
+}
+
+void ConsoleWindow::FollowPointer() {
+  pointerX_ = Fl::event_x();
+  pointerY_ = Fl::event_y();
+  ExtendSelection();
+}
+
+void ConsoleWindow::ExtendSelection() {
+  grid_.Select(selectionAnchor_, NearestShownCell(Placement(), pointerX_, pointerY_),
+               selectionUnit_);
+}
+
+// While a selecting drag stays beyond the shown cells, the view moves towards it, and the
+// selection with it once the console has moved it.
+void ConsoleWindow::ScrollTowardsPointer() {
+  const CellPoint step = EdgeScroll(Placement(), pointerX_, pointerY_);
+  if (!selecting_ || (step.row == 0 && step.column == 0)) return;
+  const CellFont& font = grid_.Font();
+  inputs_.push_back(ConsoleInput::ViewAt(WholeCells(view_.yposition(), font.height) + step.row,
+                                         WholeCells(view_.xposition(), font.width) + step.column));
+  Fl::add_timeout(kEdgeScrollSeconds, OnEdgeScroll, this);
+}
+
+void ConsoleWindow::OnEdgeScroll(void* window) {
+  static_cast<ConsoleWindow*>(window)->ScrollTowardsPointer();
 }
 
 void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
@@ -227,11 +267,9 @@ void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
 void ConsoleWindow::OnScrollBar(Fl_Widget*, void* window) {
   auto& self = *static_cast<ConsoleWindow*>(window);
   const CellFont& font = self.grid_.Font();
-  const auto cells = [](double pixels, int cell) {
-    return static_cast<int>(std::lround(pixels / cell));
-  };
-  self.inputs_.push_back(ConsoleInput::ViewAt(cells(self.view_.scrollbar.value(), font.height),
-                                              cells(self.view_.hscrollbar.value(), font.width)));
+  self.inputs_.push_back(
+      ConsoleInput::ViewAt(WholeCells(self.view_.scrollbar.value(), font.height),
+                           WholeCells(self.view_.hscrollbar.value(), font.width)));
 }
 
 }  // namespace korvadel

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Scroll.H>
+#include <FL/Fl_Window.H>
 
 #include <deque>
 #include <string>
 
 #include "cell_grid.h"
 #include "console_device.h"
+#include "selection_paste.h"
 
 namespace korvadel {
 
@@ -15,8 +16,9 @@ namespace korvadel {
 // them (as far as the screen allows) and never larger. Made smaller, it shows scroll bars over
 // the part of the screen the console puts in view. Keys, chords, the wheel, the middle button,
 // pasted text, the scroll bars, resizes and the Close button become inputs in the queue it is
-// given; a drag selects cells, which become the PRIMARY selection.
-class ConsoleWindow final : public Fl_Double_Window {
+// given; a drag selects cells, which become the PRIMARY selection. It draws straight into the
+// window, only where cells changed: FLTK's double buffer would copy the whole window each time.
+class ConsoleWindow final : public Fl_Window {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
   ConsoleWindow(double scale, const char* desktopId, std::deque<ConsoleInput>& inputs);
@@ -39,7 +41,12 @@ class ConsoleWindow final : public Fl_Double_Window {
                 std::deque<ConsoleInput>& inputs);
   int handle(int event) override;
   int HandlePointer(int event);
-  bool OverCells() const;
+  bool OverScrollBar() const;
+  CellPlacement Placement() const;
+  void FollowPointer();
+  void ExtendSelection();
+  void ScrollTowardsPointer();
+  static void OnEdgeScroll(void* window);
   void resize(int x, int y, int width, int height) override;
   void FitToCells();
   void ShowCaret();
@@ -48,6 +55,7 @@ class ConsoleWindow final : public Fl_Double_Window {
   static void OnScrollBar(Fl_Widget* widget, void* window);
 
   std::deque<ConsoleInput>& inputs_;
+  SelectionPaste paste_;
   const double scale_;
   const int margin_;
   int zoomStep_ = 0;
@@ -56,6 +64,8 @@ class ConsoleWindow final : public Fl_Double_Window {
   DialoguePhase phase_ = DialoguePhase::kRunning;
   bool selecting_ = false;
   CellPoint selectionAnchor_;
+  int pointerX_ = 0;  // where a selecting drag is, in the window
+  int pointerY_ = 0;
   SelectionUnit selectionUnit_ = SelectionUnit::kCell;
   Fl_Scroll view_;
   CellGrid grid_;

@@ -1,6 +1,7 @@
 #include "window_device.h"
 
 #include <FL/Fl.H>
+#include <FL/x.H>
 
 #include "cp1252.h"
 #include "window_identity.h"
@@ -11,8 +12,11 @@ namespace {
 constexpr double kForever = 1e20;
 }  // namespace
 
-WindowDevice::WindowDevice(double scale, const char* desktopId, std::span<const IconShape> iconMark)
-    : desktopId_(desktopId), window_(scale, desktopId_.c_str(), inputs_) {
+WindowDevice::WindowDevice(double scale, const char* programName, const char* desktopId,
+                           std::span<const IconShape> iconMark)
+    : desktopId_(desktopId),
+      faults_(fl_display, programName, inputs_),
+      window_(scale, desktopId_.c_str(), inputs_) {
   SetProgramIcon(window_, iconMark);
   if (signals_.Descriptor() >= 0) Fl::add_fd(signals_.Descriptor(), FL_READ, OnSignal, this);
 }

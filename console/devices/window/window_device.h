@@ -10,6 +10,7 @@
 #include "device_signals.h"
 #include "icon_shape.h"
 #include "window_message_box.h"
+#include "x_faults.h"
 
 namespace korvadel {
 
@@ -18,8 +19,10 @@ namespace korvadel {
 // key and after each output. Nothing it does throws: it runs inside the plugin.
 class WindowDevice final : public ConsoleDevice {
  public:
-  // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
-  WindowDevice(double scale, const char* desktopId, std::span<const IconShape> iconMark);
+  // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi); `programName` names the
+  // program in its messages, `desktopId` is the name of its launcher.
+  WindowDevice(double scale, const char* programName, const char* desktopId,
+               std::span<const IconShape> iconMark);
   ~WindowDevice() override;
   WindowDevice(const WindowDevice&) = delete;
   WindowDevice& operator=(const WindowDevice&) = delete;
@@ -44,6 +47,7 @@ class WindowDevice final : public ConsoleDevice {
   std::string desktopId_;
   DeviceSignals signals_;
   std::deque<ConsoleInput> inputs_;
+  XFaults faults_;
   ConsoleWindow window_;
   std::optional<WindowMessageBox> box_;
 };

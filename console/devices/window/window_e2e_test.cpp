@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "program_runner.h"
@@ -154,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(
                                {"98.6"},
                                {17, 25}}),
     [](const auto& info) { return info.param.program; });
+
+// The window draws only what changed: while the dialogue waits, each blink of the caret is drawn
+// in the caret's cell and nowhere else.
+TEST_F(WindowTest, ACaretBlinkRepaintsOnlyTheCaretsCell) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  const auto layout = Layout(window);
+  ASSERT_TRUE(layout);
+  ASSERT_TRUE(WaitForCursorAt(window, {7, 0}));
+  display_.DamageDuring(window, std::chrono::milliseconds(300));  // the first drawing settles
+  const std::vector<PixelBox> damage = display_.DamageDuring(window, std::chrono::seconds(2));
+  EXPECT_FALSE(damage.empty());
+  const int left = layout->marginX;
+  const int top = layout->marginY + 7 * layout->cellHeight;
+  for (const PixelBox& box : damage) {
+    EXPECT_GE(box.x, left);
+    EXPECT_GE(box.y, top);
+    EXPECT_LE(box.x + box.width, left + layout->cellWidth);
+    EXPECT_LE(box.y + box.height, top + layout->cellHeight);
+  }
+  display_.SendClose(window);
+  EXPECT_EQ(program_->Finish().exitCode, 255);
+}
 
 TEST_F(WindowTest, ABadNumberShowsTheErrorBoxOverTheWindowAndItsOkExitsWithTheNumber) {
   const WindowId window = Open(RECKON_PATH, kReckonCaption);
@@ -313,6 +339,43 @@ TEST_F(WindowTest, ADragSelectsTheAnswerRowIntoPrimaryAndCtrlShiftCCopiesIt) {
   EXPECT_EQ(program_->Finish().exitCode, 0);
 }
 
+// As in a terminal window: a drag from the window's corner, in the margin, to the opposite one
+// takes the whole screen, a row a line; in a smaller window a drag held beyond its bottom edge
+// scrolls the view and the selection down to rows that were out of view.
+TEST_F(WindowTest, ADragFromTheMarginTakesTheNearestCellAndBeyondTheEdgeScrolls) {
+  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  ASSERT_NE(window, 0u);
+  TypeLine("A");
+  TypeLine("12");
+  TypeLine("30");
+  ASSERT_TRUE(WaitForCursorAt(window, {20, 25}));
+  const auto layout = Layout(window);
+  ASSERT_TRUE(layout);
+  const PixelBox size = display_.Geometry(window);
+  display_.Drag(window, 0, 0, size.width - 1, size.height - 1);
+  std::string primary;
+  EXPECT_TRUE(PollUntil([&] {
+    primary = display_.Selection("primary");
+    return std::count(primary.begin(), primary.end(), '\n') == kRows - 1;
+  })) << primary;
+  EXPECT_NE(primary.find("Answer is :   (12 + 30) =     42.00"), std::string::npos) << primary;
+
+  const int height = 6 * layout->cellHeight + 2 * layout->marginY;
+  display_.Resize(window, 40 * layout->cellWidth + 2 * layout->marginX, height);
+  ASSERT_TRUE(PollUntil([&] { return display_.Geometry(window).height == height; }));
+  display_.Key("Home");
+  ASSERT_TRUE(CaretStaysHidden(window));
+  display_.Drag(window, layout->X(0), layout->Y(0), layout->X(10), height + 40, 2);
+  EXPECT_TRUE(PollUntil([&] {
+    primary = display_.Selection("primary");
+    return primary.find("Answer is :") != std::string::npos;
+  })) << primary;
+  // The view went down with it, to the cursor's row.
+  EXPECT_TRUE(display_.FindCursor(window).has_value());
+  display_.Key("Return");
+  EXPECT_EQ(program_->Finish().exitCode, 0);
+}
+
 TEST_F(WindowTest, CtrlPlusZoomsInCtrlMinusOutAndCtrlZeroBack) {
   const WindowId window = Open(RECKON_PATH, kReckonCaption);
   ASSERT_NE(window, 0u);
@@ -328,6 +391,89 @@ TEST_F(WindowTest, CtrlPlusZoomsInCtrlMinusOutAndCtrlZeroBack) {
   EXPECT_TRUE(PollUntil([&] { return display_.Geometry(window).width < width; }));
   display_.SendClose(window);
   EXPECT_EQ(program_->Finish().exitCode, 255);
+}
+
+// The program's resident memory, in MiB.
+long ResidentMiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string word; status >> word;) {
+    if (word == "VmRSS:" && status >> word) return std::stol(word) / 1024;
+  }
+  return -1;
+}
+
+// Hostile or odd input from the clipboard, the X resources and the X server: no crash, no hang,
+// no Xlib dump. The window ends as a close request ends it: 255, or the error's number while the
+// error box is up.
+TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
+  struct Case {
+    std::string what;
+    std::string resources;  // the X resources the program starts with
+    bool errorBox;          // the fault comes while the error box is up
+    std::function<void(WindowId)> fault;
+    int exitCode;
+    std::string says = "";  // the start of the one line on standard error, if any
+  };
+  const auto close = [this](WindowId window) { display_.SendClose(window); };
+  const auto disconnect = [this](WindowId window) { display_.Disconnect(window); };
+  const auto destroy = [this](WindowId window) { display_.Destroy(window); };
+  // Another client's window that is gone is no fault of the program's: it goes on.
+  const auto refusedElsewhere = [this](WindowId window) {
+    display_.RequestSelectionForNobody(window);
+    TypeLine("A");
+    TypeLine("12x");
+    EXPECT_NE(WaitForErrorBox(window), 0u);
+    display_.SendClose(window);
+  };
+  const auto hugeResize = [this](WindowId window) {
+    display_.Resize(window, 40000, 40000);
+    display_.SendClose(window);
+  };
+  // The paste types as much as the type-ahead holds, 64 keys: the dialogue's three lines, then
+  // 56 of the characters at the exit prompt; the rest is dropped, and the window still answers.
+  const auto hugePaste = [this](WindowId window) {
+    auto clipboard = display_.Offer("clipboard", "A\n12\n30\n" + std::string(16 << 20, 'x'));
+    display_.Key("ctrl+shift+v");
+    EXPECT_TRUE(WaitForCursorAt(window, {21, 25 + 56 - kColumns}));
+    EXPECT_LT(ResidentMiB(program_->Pid()), 200);
+    display_.Key("Return");
+    clipboard->Signal(SIGTERM);
+    clipboard->Finish();
+  };
+  const std::vector<Case> cases = {
+      {"a paste of 16 MB", "", false, hugePaste, 0},
+      {"Xft.dpi far too large", "Xft.dpi: 1e308\n", false, close, 255},
+      {"Xft.dpi beyond a double", "Xft.dpi: 1e999\n", false, close, 255},
+      {"Xft.dpi not a number", "Xft.dpi: nan\n", false, close, 255},
+      {"Xft.dpi negative", "Xft.dpi: -2147483648\n", false, close, 255},
+      {"a resize beyond what X allows", "", false, hugeResize, 255},
+      {"a resize beyond what X allows, the box up", "", true, hugeResize, 106},
+      {"a selection asked for by a window that is gone", "", false, refusedElsewhere, 106},
+      {"the window destroyed by another client", "", false, destroy, 255},
+      {"the window destroyed by another client, the box up", "", true, destroy, 106},
+      {"the display lost", "", false, disconnect, 255},
+      {"the display lost, the box up", "", true, disconnect, 106},
+  };
+  for (const Case& c : cases) {
+    display_.SetResources(c.resources);
+    const WindowId window = Open(RECKON_PATH, kReckonCaption);
+    ASSERT_NE(window, 0u) << c.what;
+    if (c.errorBox) {
+      TypeLine("A");
+      TypeLine("12x");
+      ASSERT_NE(WaitForErrorBox(window), 0u) << c.what;
+    }
+    c.fault(window);
+    const ProgramResult result = program_->Finish();
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
+    if (c.says.empty()) {
+      EXPECT_EQ(result.err, "") << c.what;
+    } else {
+      EXPECT_EQ(result.err.rfind(c.says, 0), 0u) << c.what << ": " << result.err;
+      EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << c.what << ": " << result.err;
+    }
+  }
+  display_.SetResources("");
 }
 
 // The caption reads right in the legacy WM_NAME too, the window has its program's icon, and its

@@ -2,7 +2,6 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +11,6 @@
 #include "window_device.h"
 
 namespace {
-constexpr int kClosedExitCode = 255;
-
-// A display that goes away takes the window with it: the program ends as if it was closed.
-int OnDisplayLost(Display*) { _exit(kClosedExitCode); }
-
 // The desktop's own setting (Xft.dpi, which desktops set for a high-resolution screen), else the
 // screen's resolution.
 double ScreenDpi(Display* display) {
@@ -32,15 +26,14 @@ double ScreenDpi(Display* display) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
-    const char* desktopId, const korvadel::IconShape* mark, std::size_t markShapes, char* whyNot,
-    std::size_t whyNotSize) noexcept {
+    const char* programName, const char* desktopId, const korvadel::IconShape* mark,
+    std::size_t markShapes, char* whyNot, std::size_t whyNotSize) noexcept {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::snprintf(whyNot, whyNotSize, "cannot open the display %s", XDisplayName(nullptr));
     return nullptr;
   }
   fl_open_display(display);
-  XSetIOErrorHandler(OnDisplayLost);
-  return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), desktopId,
-                                    {mark, markShapes});
+  return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), programName,
+                                    desktopId, {mark, markShapes});
 }
