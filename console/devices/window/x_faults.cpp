@@ -1,5 +1,6 @@
 #include "x_faults.h"
 
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include "shown_text.h"
@@ -19,9 +20,22 @@ bool AboutAnotherClient(Display* display, const XErrorEvent& error) {
   const auto* connection = reinterpret_cast<_XPrivDisplay>(display);
   return (error.resourceid & ~connection->private4) != connection->private3;
 }
+
+int OnRefusal(Display* display, XErrorEvent* error) {
+  if (current == nullptr || AboutAnotherClient(display, *error)) return 0;
+  char name[80];
+  XGetErrorText(display, error->error_code, name, sizeof name);
+  current->Refused(name);
+  return 0;
+}
+
+// Returning lets Xlib go on to the exit handler below, which does not exit.
+int OnDisplayLost(Display*) { return 0; }
+
+void AfterDisplayLost(Display*, void* faults) { static_cast<XFaults*>(faults)->DisplayLost(); }
 }  // namespace
 
-XFaults::XFaults(Display* display, const char* programName, std::deque<ConsoleInput>& inputs)
+XFaults::XFaults(_XDisplay* display, const char* programName, std::deque<ConsoleInput>& inputs)
     : programName_(programName), inputs_(inputs) {
   current = this;
   XSetErrorHandler(OnRefusal);
@@ -34,23 +48,13 @@ XFaults::~XFaults() {
   current = nullptr;
 }
 
-int XFaults::OnRefusal(Display* display, XErrorEvent* error) {
-  if (current == nullptr || current->refused_ || AboutAnotherClient(display, *error)) return 0;
-  current->refused_ = true;
-  char name[80];
-  XGetErrorText(display, error->error_code, name, sizeof name);
+void XFaults::Refused(const char* errorName) {
+  if (refused_) return;
+  refused_ = true;
   // The server's error database is text from outside: no control character reaches the terminal.
   WriteAll(STDERR_FILENO,
-           current->programName_ + ": the X server refused a request: " + ShownText(name) + "\n");
-  current->inputs_.push_back(ConsoleInput::CloseRequest());
-  return 0;
-}
-
-// Returning lets Xlib go on to the exit handler below, which does not exit.
-int XFaults::OnDisplayLost(Display*) { return 0; }
-
-void XFaults::AfterDisplayLost(Display*, void* faults) {
-  static_cast<XFaults*>(faults)->inputs_.push_back(ConsoleInput::CloseRequest());
+           programName_ + ": the X server refused a request: " + ShownText(errorName) + "\n");
+  inputs_.push_back(ConsoleInput::CloseRequest());
 }
 
 }  // namespace korvadel

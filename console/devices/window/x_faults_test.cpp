@@ -1,9 +1,12 @@
 // A request the X server refuses closes the window, with one line on standard error, unless it
 // is about another client's window, which may be gone at any time.
-// gtest before Xlib, whose macros (None, Bool) would break it.
 #include "x_faults.h"
 
+// gtest before Xlib, whose macros (None, Bool) would break it.
+// clang-format off
 #include <gtest/gtest.h>
+#include <X11/Xlib.h>
+// clang-format on
 #include <unistd.h>
 
 #include <deque>
