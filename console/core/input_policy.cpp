@@ -64,7 +64,8 @@ constexpr std::array<std::pair<Chord, InputMeaning>, 15> kChords = {{
     {Chord::kCtrlWheelDown, Zoom(ZoomStep::kOut)},
 }};
 
-InputMeaning CharacterMeaning(char32_t character) {
+// Inlined into both its callers: every typed character costs it, and a call is a sixth of that.
+[[gnu::always_inline]] inline InputMeaning CharacterMeaning(char32_t character) {
   if (character == kEscapeCharacter) return AnswerBox();
   const auto key = KeyFromCharacter(character);
   if (!key) return {};
