@@ -412,7 +412,9 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     bool errorBox;          // the fault comes while the error box is up
     std::function<void(WindowId)> fault;
     int exitCode;
-    std::string says = "";  // the start of the one line on standard error, if any
+    // The program may draw on its window before it hears it is gone: the server then refuses it,
+    // which the program says in one line.
+    bool mayBeRefused = false;
   };
   const auto close = [this](WindowId window) { display_.SendClose(window); };
   const auto disconnect = [this](WindowId window) { display_.Disconnect(window); };
@@ -449,8 +451,8 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
       {"a resize beyond what X allows", "", false, hugeResize, 255},
       {"a resize beyond what X allows, the box up", "", true, hugeResize, 106},
       {"a selection asked for by a window that is gone", "", false, refusedElsewhere, 106},
-      {"the window destroyed by another client", "", false, destroy, 255},
-      {"the window destroyed by another client, the box up", "", true, destroy, 106},
+      {"the window destroyed by another client", "", false, destroy, 255, true},
+      {"the window destroyed by another client, the box up", "", true, destroy, 106, true},
       {"the display lost", "", false, disconnect, 255},
       {"the display lost, the box up", "", true, disconnect, 106},
   };
@@ -466,11 +468,10 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     c.fault(window);
     const ProgramResult result = program_->Finish();
     EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
-    if (c.says.empty()) {
-      EXPECT_EQ(result.err, "") << c.what;
-    } else {
-      EXPECT_EQ(result.err.rfind(c.says, 0), 0u) << c.what << ": " << result.err;
+    if (c.mayBeRefused && result.err.starts_with("reckon: the X server refused a request: ")) {
       EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << c.what << ": " << result.err;
+    } else {
+      EXPECT_EQ(result.err, "") << c.what;
     }
   }
   display_.SetResources("");
