@@ -53,6 +53,16 @@ class WindowTest : public ::testing::Test {
     return window;
   }
 
+  // reckon's window once it shows the answer of 12 + 30, its cursor at the exit prompt; 0 if not.
+  WindowId OpenReckonAtItsAnswer() {
+    const WindowId window = Open(RECKON_PATH, kReckonCaption);
+    if (window == 0) return 0;
+    TypeLine("A");
+    TypeLine("12");
+    TypeLine("30");
+    return WaitForCursorAt(window, {20, 25}) ? window : 0;
+  }
+
   // The cells' size and place, read off the caret's block, the window being as large as the
   // cells and their margin.
   std::optional<CellLayout> Layout(WindowId window) {
@@ -320,12 +330,8 @@ TEST_F(WindowTest, PastedLinesCompleteADialogue) {
 }
 
 TEST_F(WindowTest, ADragSelectsTheAnswerRowIntoPrimaryAndCtrlShiftCCopiesIt) {
-  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  const WindowId window = OpenReckonAtItsAnswer();
   ASSERT_NE(window, 0u);
-  TypeLine("A");
-  TypeLine("12");
-  TypeLine("30");
-  ASSERT_TRUE(WaitForCursorAt(window, {20, 25}));
   const auto layout = Layout(window);
   ASSERT_TRUE(layout);
   const std::string answer = "Answer is :   (12 + 30) =     42.00";
@@ -343,12 +349,8 @@ TEST_F(WindowTest, ADragSelectsTheAnswerRowIntoPrimaryAndCtrlShiftCCopiesIt) {
 // takes the whole screen, a row a line; in a smaller window a drag held beyond its bottom edge
 // scrolls the view and the selection down to rows that were out of view.
 TEST_F(WindowTest, ADragFromTheMarginTakesTheNearestCellAndBeyondTheEdgeScrolls) {
-  const WindowId window = Open(RECKON_PATH, kReckonCaption);
+  const WindowId window = OpenReckonAtItsAnswer();
   ASSERT_NE(window, 0u);
-  TypeLine("A");
-  TypeLine("12");
-  TypeLine("30");
-  ASSERT_TRUE(WaitForCursorAt(window, {20, 25}));
   const auto layout = Layout(window);
   ASSERT_TRUE(layout);
   const PixelBox size = display_.Geometry(window);
