@@ -184,7 +184,7 @@ std::optional<TerminalInput> TerminalKeyDecoder::Idle() {
     // A paste whose end never came (lost, or never sent): what came of it is the paste, and
     // keys are keys again.
     case State::kPaste:
-      KeepPasted(kPasteEnd.substr(0, std::exchange(pasteEndSeen_, 0)));
+      KeepHeldBack();
       return EndPaste();
     default:
       return std::nullopt;
@@ -264,7 +264,7 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedPaste(std::uint8_t byte) {
     pasteEndSeen_ = 0;
     return EndPaste();
   }
-  KeepPasted(kPasteEnd.substr(0, std::exchange(pasteEndSeen_, 0)));
+  KeepHeldBack();
   // Only the marker's first byte, Escape, can begin it again.
   if (byte == kEscape) {
     pasteEndSeen_ = 1;
@@ -273,6 +273,10 @@ std::optional<TerminalInput> TerminalKeyDecoder::FeedPaste(std::uint8_t byte) {
     KeepPasted(std::string_view(&text, 1));
   }
   return std::nullopt;
+}
+
+void TerminalKeyDecoder::KeepHeldBack() {
+  KeepPasted(kPasteEnd.substr(0, std::exchange(pasteEndSeen_, 0)));
 }
 
 void TerminalKeyDecoder::KeepPasted(std::string_view bytes) {

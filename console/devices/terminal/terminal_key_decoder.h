@@ -51,6 +51,8 @@ class TerminalKeyDecoder {
   std::optional<TerminalInput> FinishSs3(std::uint8_t final) const;
   std::optional<TerminalInput> FinishCsi(std::uint8_t final);
   void KeepPasted(std::string_view bytes);  // as far as the paste's limit holds
+  // The bytes held back as the start of the end marker turned out to be text.
+  void KeepHeldBack();
   TerminalInput EndPaste();
 
   State state_ = State::kGround;
