@@ -7,10 +7,8 @@
 //   window_repaint_bench SERVER_PID CAPTION COMMAND... [-- CAPTION COMMAND...]
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +22,7 @@
 #include <vector>
 
 #include "mapped_window.h"
-
-extern char** environ;
+#include "quiet_spawn.h"
 
 namespace {
 
@@ -49,23 +46,6 @@ struct Program {
   std::vector<double> keySeconds;  // the server's a key, each round
 };
 
-pid_t Spawn(std::vector<std::string> command) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& word : command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    std::perror(argv[0]);
-    std::exit(1);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
 // The server's time on a CPU so far, in seconds, to the nanosecond (the scheduler's count rather
 // than the 10 ms ticks of its user and system time).
 double ServerSeconds(pid_t server) {
@@ -73,11 +53,6 @@ double ServerSeconds(pid_t server) {
   double nanoseconds = 0;
   schedstat >> nanoseconds;
   return nanoseconds * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The damage X reports in the windows, each area with the window it is in and when it came.
@@ -138,7 +113,7 @@ void Focus(Display* display, Window window) {
     XSetInputFocus(display, None, RevertToNone, CurrentTime);  // the keys go nowhere
     XSync(display, False);
   } else {
-    waitpid(Spawn({"xdotool", "windowfocus", "--sync", std::to_string(window)}), nullptr, 0);
+    waitpid(QuietSpawn({"xdotool", "windowfocus", "--sync", std::to_string(window)}), nullptr, 0);
   }
 }
 
@@ -147,7 +122,7 @@ double TypingSeconds(pid_t server, DamageWatch& watch) {
   std::vector<std::string> typing = {"xdotool", "key", "--delay", "10"};
   for (int key = 0; key < kKeysARound; ++key) typing.push_back(key % 2 == 0 ? "x" : "BackSpace");
   const double before = ServerSeconds(server);
-  const pid_t typist = Spawn(typing);
+  const pid_t typist = QuietSpawn(typing);
   watch.Collect([&] { return waitpid(typist, nullptr, WNOHANG) == typist; });
   watch.CollectFor(kAfterKeys);
   return ServerSeconds(server) - before;
@@ -247,7 +222,7 @@ int main(int argc, char** argv) {
   int left = 0;  // side by side: a window under another draws nothing
   for (std::size_t p = 0; p < programs.size(); ++p) {
     Program& program = programs[p];
-    program.pid = Spawn(program.command);
+    program.pid = QuietSpawn(program.command);
     program.window = WaitForMappedWindow(display, program.caption, Clock::now());
     if (program.window == 0) {
       std::fprintf(stderr, "%s: no window captioned '%s'\n", program.command[0].c_str(),

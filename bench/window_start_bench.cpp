@@ -1,98 +1,172 @@
-// Times from exec to a program's window mapped with its caption, under the X server of DISPLAY,
-// alternating two programs so that both see the same machine, and reports the medians.
-//   window_start_bench RUNS CAPTION COMMAND... -- CAPTION COMMAND...
+// Times from exec to a program's window mapped with its caption, and to its first paint (the
+// window showing more than one colour: something drawn on its background), under the X server of
+// DISPLAY, with the memory the program holds once painted. The programs take turns, run after
+// run, so that all see the same machine; the figures are the medians.
+//   window_start_bench RUNS CAPTION COMMAND... [-- CAPTION COMMAND...]...
 #include <X11/Xlib.h>
-#include <fcntl.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "mapped_window.h"
-
-extern char** environ;
+#include "quiet_spawn.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto kPaintTimeOut = std::chrono::seconds(10);
 
 struct Program {
   std::string caption;
   std::vector<std::string> command;
+  std::vector<double> mapped;    // seconds from exec
+  std::vector<double> painted;   // seconds from exec
+  std::vector<double> resident;  // MiB once painted
+  std::vector<double> peak;      // MiB, the most it held up to then
 };
 
-double RunOnce(Display* display, Program& program) {
-  XSync(display, True);  // no events of an earlier run
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& word : program.command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  const Clock::time_point start = Clock::now();
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    std::perror(argv[0]);
-    std::exit(1);
+// A field of /proc/PID/status in MiB (its figures are kB).
+double StatusMiB(pid_t pid, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1) / 1024;
   }
-  const bool mapped = WaitForMappedWindow(display, program.caption, start) != 0;
-  const std::chrono::duration<double> elapsed = Clock::now() - start;
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  if (!mapped) {
-    std::fprintf(stderr, "%s: no window captioned '%s'\n", argv[0], program.caption.c_str());
-    std::exit(1);
-  }
-  return elapsed.count();
+  return 0;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+bool ShowsADrawing(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
+  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
+                            ZPixmap);
+  if (image == nullptr) return false;
+  const unsigned long first = XGetPixel(image, 0, 0);
+  bool drawn = false;
+  for (int y = 0; y < attributes.height && !drawn; ++y) {
+    for (int x = 0; x < attributes.width && !drawn; ++x) drawn = XGetPixel(image, x, y) != first;
+  }
+  XDestroyImage(image);
+  return drawn;
+}
+
+// Waits for the window's first drawing: each damage it reports is a time to look.
+bool WaitForPaint(Display* display, Window window, int damageEvents) {
+  const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+  const Clock::time_point until = Clock::now() + kPaintTimeOut;
+  bool painted = ShowsADrawing(display, window);
+  while (!painted && Clock::now() < until) {
+    bool damaged = false;
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      damaged = damaged || event.type == damageEvents + XDamageNotify;
+    }
+    if (damaged) {
+      XDamageSubtract(display, damage, None, None);
+      painted = ShowsADrawing(display, window);
+    } else {
+      pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+      poll(&connection, 1, 50);
+    }
+  }
+  // Now, while the window lives: its end would free the damage, and a later destroy fail.
+  XDamageDestroy(display, damage);
+  XSync(display, False);
+  return painted;
+}
+
+void RunOnce(Display* display, int damageEvents, Program& program) {
+  XSync(display, True);  // no events of an earlier run
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = QuietSpawn(program.command);
+  const Window window = WaitForMappedWindow(display, program.caption, start);
+  const Clock::time_point mapped = Clock::now();
+  const bool painted = window != 0 && WaitForPaint(display, window, damageEvents);
+  const Clock::time_point paint = Clock::now();
+  const double resident = StatusMiB(pid, "VmRSS");
+  const double peak = StatusMiB(pid, "VmHWM");
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  if (!painted) {
+    std::fprintf(stderr, "%s: no window captioned '%s' painted\n", program.command[0].c_str(),
+                 program.caption.c_str());
+    std::exit(1);
+  }
+  program.mapped.push_back(std::chrono::duration<double>(mapped - start).count());
+  program.painted.push_back(std::chrono::duration<double>(paint - start).count());
+  program.resident.push_back(resident);
+  program.peak.push_back(peak);
+}
+
+std::vector<Program> ProgramsFrom(const std::vector<std::string>& arguments) {
+  std::vector<Program> programs(1);
+  for (const std::string& word : arguments) {
+    if (word == "--") {
+      programs.emplace_back();
+    } else if (programs.back().caption.empty()) {
+      programs.back().caption = word;
+    } else {
+      programs.back().command.push_back(word);
+    }
+  }
+  return programs;
+}
+
+// The command with each word's folders left out.
+std::string Named(const Program& program) {
+  std::string name;
+  for (const std::string& word : program.command) {
+    if (!name.empty()) name += ' ';
+    name += word.substr(word.rfind('/') + 1);
+  }
+  return name;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const auto separator = std::find(arguments.begin(), arguments.end(), "--");
-  if (arguments.size() < 5 || separator - arguments.begin() < 3 ||
-      arguments.end() - separator < 3) {
-    std::fprintf(stderr, "usage: %s RUNS CAPTION COMMAND... -- CAPTION COMMAND...\n", argv[0]);
+  std::vector<Program> programs = ProgramsFrom({argv + std::min(argc, 2), argv + argc});
+  const bool complete = std::all_of(programs.begin(), programs.end(),
+                                    [](const Program& p) { return !p.command.empty(); });
+  if (argc < 4 || !complete) {
+    std::fprintf(stderr, "usage: %s RUNS CAPTION COMMAND... [-- CAPTION COMMAND...]...\n",
+                 argv[0]);
     return 2;
   }
-  const int runs = std::atoi(arguments[0].c_str());
-  Program programs[2] = {
-      {arguments[1], {arguments.begin() + 2, separator}},
-      {*(separator + 1), {separator + 2, arguments.end()}},
-  };
+  const int runs = std::atoi(argv[1]);
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+  int damageEvents = 0;
+  int damageErrors = 0;
+  int major = 1;
+  int minor = 1;
+  if (display == nullptr || !XDamageQueryExtension(display, &damageEvents, &damageErrors) ||
+      !XDamageQueryVersion(display, &major, &minor)) {
+    std::fprintf(stderr, "%s: cannot open the display, or it has no DAMAGE\n", argv[0]);
     return 1;
   }
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-  std::vector<double> times[2], ratios;
   for (int i = 0; i < runs; ++i) {
-    for (int p = 0; p < 2; ++p) times[p].push_back(RunOnce(display, programs[p]));
-    ratios.push_back(times[0].back() / times[1].back());
+    for (Program& program : programs) RunOnce(display, damageEvents, program);
   }
-  for (int p = 0; p < 2; ++p) {
-    std::printf("%-28s median %6.1f ms to its window\n", programs[p].command[0].c_str(),
-                Median(times[p]) * 1e3);
+  const std::string heading = "median of " + std::to_string(runs) + " runs";
+  std::printf("%-44s %9s %9s %11s %9s\n", heading.c_str(), "mapped", "painted", "resident",
+              "peak");
+  for (const Program& program : programs) {
+    std::printf("%-44s %6.1f ms %6.1f ms %7.1f MiB %5.1f MiB\n", Named(program).c_str(),
+                Median(program.mapped) * 1e3, Median(program.painted) * 1e3,
+                Median(program.resident), Median(program.peak));
   }
-  std::printf("median ratio %.2f over %d runs\n", Median(ratios), runs);
   XCloseDisplay(display);
   return 0;
 }
