@@ -47,8 +47,8 @@ double StatusMiB(pid_t pid, const std::string& field) {
 bool ShowsADrawing(Display* display, Window window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
-  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   if (image == nullptr) return false;
   const unsigned long first = XGetPixel(image, 0, 0);
   bool drawn = false;
@@ -139,8 +139,7 @@ int main(int argc, char** argv) {
   const bool complete = std::all_of(programs.begin(), programs.end(),
                                     [](const Program& p) { return !p.command.empty(); });
   if (argc < 4 || !complete) {
-    std::fprintf(stderr, "usage: %s RUNS CAPTION COMMAND... [-- CAPTION COMMAND...]...\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s RUNS CAPTION COMMAND... [-- CAPTION COMMAND...]...\n", argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -160,8 +159,7 @@ int main(int argc, char** argv) {
     for (Program& program : programs) RunOnce(display, damageEvents, program);
   }
   const std::string heading = "median of " + std::to_string(runs) + " runs";
-  std::printf("%-44s %9s %9s %11s %9s\n", heading.c_str(), "mapped", "painted", "resident",
-              "peak");
+  std::printf("%-44s %9s %9s %11s %9s\n", heading.c_str(), "mapped", "painted", "resident", "peak");
   for (const Program& program : programs) {
     std::printf("%-44s %6.1f ms %6.1f ms %7.1f MiB %5.1f MiB\n", Named(program).c_str(),
                 Median(program.mapped) * 1e3, Median(program.painted) * 1e3,
