@@ -528,6 +528,8 @@ TEST(WindowDeviceTest, UnavailableSaysWhyInOneLineAndExitsOne) {
     std::string says;
   };
   const char* const kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "KORVADEL_WINDOW"};
+  // No session bus: whatever the desktop running the test has on, its accessibility is off here.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
   const std::string noDisplay = "neither WAYLAND_DISPLAY nor DISPLAY is set";
   const std::vector<Case> cases = {
       {RECKON_PATH, {nullptr, nullptr, nullptr}, noDisplay},
@@ -558,6 +560,7 @@ TEST(WindowDeviceTest, UnavailableSaysWhyInOneLineAndExitsOne) {
     EXPECT_EQ(result.err.find('\033'), std::string::npos) << result.err;
   }
   for (const char* variable : kVariables) unsetenv(variable);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
   std::filesystem::remove_all(tree);
 }
 
