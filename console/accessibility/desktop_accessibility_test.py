@@ -116,13 +116,16 @@ class WindowChoiceTest(unittest.TestCase):
             environment.pop(variable, None)
         with subprocess.Popen([RECKON, '--window'], env=environment, stdin=subprocess.PIPE,
                               stdout=subprocess.DEVNULL) as reckon:
-            subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name',
-                            '^' + RECKON_CAPTION.replace('.', r'\.') + '$'],
-                           env=environment, stdout=subprocess.DEVNULL, timeout=TIME_OUT,
-                           check=True)
-            with open(f'/proc/{reckon.pid}/maps', encoding='utf-8') as maps:
-                loaded = {os.path.basename(line.split()[-1]) for line in maps if '/' in line}
-            reckon.send_signal(signal.SIGTERM)
+            try:
+                subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name',
+                                '^' + RECKON_CAPTION.replace('.', r'\.') + '$'],
+                               env=environment, stdout=subprocess.DEVNULL, timeout=TIME_OUT,
+                               check=True)
+                with open(f'/proc/{reckon.pid}/maps', encoding='utf-8') as maps:
+                    loaded = {os.path.basename(line.split()[-1]) for line in maps if '/' in line}
+            finally:
+                # Closes the window, also when it never showed.
+                reckon.send_signal(signal.SIGTERM)
             self.assertEqual(reckon.wait(timeout=TIME_OUT), 255)
         plugins = loaded & {FLTK_WINDOW, GTK_WINDOW}
         self.assertEqual(len(plugins), 1, loaded)
