@@ -3,15 +3,13 @@ run as an unprivileged user, so that not even a fault could set this machine's c
 
 import os
 import signal
-import socket
 import subprocess
-import tempfile
 import time
 import unittest
 
 import dbus
 
-from private_system_bus import TIME_DATE_NAME, PrivateSystemBus
+from private_system_bus import TIME_DATE_NAME, MuteBus, PrivateSystemBus
 
 CLOCKSET = os.environ['CLOCKSET_PATH']
 RUN_UNPRIVILEGED = os.environ['RUN_UNPRIVILEGED_PATH']
@@ -32,28 +30,6 @@ SHORT_TIME_OUT = 1
 ANSWER_LATE = f'time.sleep({SHORT_TIME_OUT + 1})'
 NO_ANSWER = [NOT_SET, 'The time-date service did not answer in time.']
 CLOSED = 255
-
-
-class MuteBus:
-    """A socket that accepts connections and never says a word."""
-
-    def __init__(self):
-        self._folder = tempfile.TemporaryDirectory()
-        os.chmod(self._folder.name, 0o755)
-        path = os.path.join(self._folder.name, 'mute_bus_socket')
-        self._socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self._socket.bind(path)
-        os.chmod(path, 0o777)
-        self._socket.listen()
-        self.address = 'unix:path=' + path
-
-    def await_caller(self):
-        """Accepts the next caller and keeps it waiting."""
-        self._caller, _ = self._socket.accept()
-
-    def close(self):
-        self._socket.close()
-        self._folder.cleanup()
 
 
 class ClocksetTimeDateServiceTest(unittest.TestCase):

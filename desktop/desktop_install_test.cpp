@@ -101,8 +101,10 @@ TEST_F(DesktopInstallTest, TheInstalledProgramFindsTheWindowPluginBesideIt) {
   EXPECT_TRUE(fs::exists(prefix_ / "lib/korvadel" / WINDOW_PLUGIN_FILE));
   // A display that is not there: the plugin is found and loaded, and it says so.
   setenv("DISPLAY", ":7391", 1);
+  setenv("KORVADEL_WINDOW", "fltk", 1);
   const ProgramResult result = RunProgram((prefix_ / "bin/reckon").string(), "", {"--window"});
   unsetenv("DISPLAY");
+  unsetenv("KORVADEL_WINDOW");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_THAT(result.err, HasSubstr("cannot open the display :7391"));
 }

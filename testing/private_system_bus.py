@@ -1,9 +1,11 @@
 """A system bus of the test's own, optionally with a stand-in of systemd's time-date service on
 it (python3-dbusmock's timedated template) and the system's own polkitd, for running a program
-against them. Every process it starts is ended by its pid when the bus is closed."""
+against them. Every process it starts is ended by its pid when the bus is closed. And a bus that
+never answers."""
 
 import json
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -87,3 +89,25 @@ class PrivateSystemBus:
         process = subprocess.Popen(argv, **options)
         self._processes.append(process)
         return process
+
+
+class MuteBus:
+    """A socket that accepts connections and never says a word."""
+
+    def __init__(self):
+        self._folder = tempfile.TemporaryDirectory()
+        os.chmod(self._folder.name, 0o755)
+        path = os.path.join(self._folder.name, 'mute_bus_socket')
+        self._socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self._socket.bind(path)
+        os.chmod(path, 0o777)
+        self._socket.listen()
+        self.address = 'unix:path=' + path
+
+    def await_caller(self):
+        """Accepts the next caller and keeps it waiting."""
+        self._caller, _ = self._socket.accept()
+
+    def close(self):
+        self._socket.close()
+        self._folder.cleanup()

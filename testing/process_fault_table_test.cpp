@@ -232,7 +232,7 @@ TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
   };
   std::vector<PluginCase> cases = {{"--terminal", TERMINAL_PLUGIN, {}}};
 #ifdef WINDOW_PLUGIN
-  cases.push_back({"--window", WINDOW_PLUGIN, {"DISPLAY=:99"}});
+  cases.push_back({"--window", WINDOW_PLUGIN, {"DISPLAY=:99", "KORVADEL_WINDOW=fltk"}});
 #endif
   const std::vector<std::pair<BadPlugin, std::string>> bads = {
       {BadPlugin::kTruncated, "damaged: .*"},
@@ -250,7 +250,7 @@ TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
       });
       EXPECT_EQ(result.exitCode, 1) << c.option << " " << why;
       // The tree's name, escaped, holds no character a regular expression would read.
-      EXPECT_THAT(result.err, MatchesRegex("reckon: the (terminal|window) device cannot be "
+      EXPECT_THAT(result.err, MatchesRegex("reckon: the (terminal|FLTK window) device cannot be "
                                            "loaded: .*/" PLUGIN_DIR "/" +
                                            file + ": " + why + "\n"))
           << c.option << " " << why;

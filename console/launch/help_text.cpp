@@ -37,7 +37,12 @@ constexpr char kOptions[] =
     "terminals, the stream otherwise. The terminal draws in UTF-8: in the user's\n"
     "locale, or in C.UTF-8 when no locale is set (LC_ALL, LC_CTYPE, LANG) or it is C\n"
     "or POSIX. A locale of another charset gets the stream instead (with --terminal,\n"
-    "exit code 1).\n";
+    "exit code 1).\n"
+    "The window is the GTK one on a Wayland session (WAYLAND_DISPLAY set), and under\n"
+    "X11 (DISPLAY) the lighter FLTK one, or GTK when the desktop's accessibility is\n"
+    "on, as a screen reader needs; either where the other is not installed.\n"
+    "KORVADEL_WINDOW=gtk or KORVADEL_WINDOW=fltk chooses one. Without a display, or\n"
+    "without the window chosen, --window exits with 1.\n";
 
 // One row of the keys: what is pressed (or happens), and what it does.
 struct KeyRow {

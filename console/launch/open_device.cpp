@@ -1,19 +1,31 @@
 #include "open_device.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "accessibility_probe.h"
 #include "device_plugin.h"
-#include "plugin_file.h"
-#include "program_file.h"
+#include "plugin_loader.h"
 #include "stream_device.h"
+#include "window_choice.h"
 
 namespace korvadel {
 
 namespace {
 constexpr std::size_t kReasonSize = 256;
+
+// The window plugins this build has, each under the prefix; null where it has none.
+#ifdef KRV_WINDOW_PLUGIN
+constexpr const char* kFltkWindowPlugin = KRV_WINDOW_PLUGIN;
+#else
+constexpr const char* kFltkWindowPlugin = nullptr;
+#endif
+#ifdef KRV_GTK_WINDOW_PLUGIN
+constexpr const char* kGtkWindowPlugin = KRV_GTK_WINDOW_PLUGIN;
+#else
+constexpr const char* kGtkWindowPlugin = nullptr;
+#endif
 
 OpenedDevice NotOpened(std::string reason) { return {nullptr, std::move(reason)}; }
 
@@ -21,33 +33,14 @@ OpenedDevice OpenStreamDevice() {
   return {std::make_unique<StreamDevice>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO), ""};
 }
 
-std::string Parent(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash);
-}
-
-// A device from its plugin, found from the running program's own file, so that the build tree
-// and an installed tree work alike: <prefix>/bin/<program> loads <prefix>/lib/korvadel/<plugin>.
 OpenedDevice OpenPluginDevice(const char* relativePath, const std::string& device,
                               const ProgramInfo& program) {
-  const std::string path = Parent(Parent(ProgramFile())) + "/" + relativePath;
-  if (access(path.c_str(), F_OK) != 0) {
-    return NotOpened("the " + device + " device is not installed (" + path + " is missing)");
-  }
-  if (const std::string damaged = WhyNotAPlugin(path); !damaged.empty()) {
-    return NotOpened("the " + device + " device cannot be loaded: " + path + ": " + damaged);
-  }
-  // Loaded for the rest of the run; the symbols of its libraries stay its own.
-  void* plugin = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  const auto open = plugin != nullptr
-                        ? reinterpret_cast<OpenDeviceFunction>(dlsym(plugin, kOpenDeviceSymbol))
-                        : nullptr;
-  if (open == nullptr) {
-    return NotOpened("the " + device + " device cannot be loaded: " + std::string(dlerror()));
-  }
+  const PluginEntry entry = LoadPluginEntry(PluginPath(relativePath), kOpenDeviceSymbol);
+  if (entry.function == nullptr) return NotOpened("the " + device + " device " + entry.whyNot);
   char reason[kReasonSize] = "";
-  ConsoleDevice* opened = open(program.name, program.desktopId, program.iconMark.data(),
-                               program.iconMark.size(), reason, sizeof reason);
+  ConsoleDevice* opened = reinterpret_cast<OpenDeviceFunction>(entry.function)(
+      program.name, program.desktopId, program.iconMark.data(), program.iconMark.size(), reason,
+      sizeof reason);
   if (opened == nullptr) return NotOpened(reason);
   return {std::unique_ptr<ConsoleDevice>(opened), ""};
 }
@@ -56,17 +49,36 @@ OpenedDevice OpenTerminalDevice(const ProgramInfo& program) {
   return OpenPluginDevice(KRV_TERMINAL_PLUGIN, "terminal", program);
 }
 
-OpenedDevice OpenWindowDevice(const ProgramInfo& program) {
-#ifdef KRV_WINDOW_PLUGIN
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    return NotOpened("no display to open a window on (DISPLAY is not set)");
-  }
-  return OpenPluginDevice(KRV_WINDOW_PLUGIN, "window", program);
+bool IsInstalledPlugin(const char* relativePath) {
+  return relativePath != nullptr && IsInstalled(PluginPath(relativePath));
+}
+
+// Without the probe (the GTK window's package ships it), as off.
+bool DesktopAccessibilityOn() {
+#ifdef KRV_ACCESSIBILITY_PROBE
+  const PluginEntry probe =
+      LoadPluginEntry(PluginPath(KRV_ACCESSIBILITY_PROBE), kAccessibilityProbeSymbol);
+  return probe.function != nullptr &&
+         reinterpret_cast<AccessibilityProbeFunction>(probe.function)() == 1;
 #else
-  (void)program;
-  return NotOpened("this build has no window device");
+  return false;
 #endif
+}
+
+OpenedDevice OpenWindowDevice(const ProgramInfo& program) {
+  if (kFltkWindowPlugin == nullptr && kGtkWindowPlugin == nullptr) {
+    return NotOpened("this build has no window device");
+  }
+  const WindowChoice choice = ChooseWindow(
+      {std::getenv("KORVADEL_WINDOW"), std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")},
+      {IsInstalledPlugin(kFltkWindowPlugin), IsInstalledPlugin(kGtkWindowPlugin)},
+      DesktopAccessibilityOn);
+  if (!choice.whyNot.empty()) return NotOpened(choice.whyNot);
+  const bool gtk = choice.toolkit == WindowToolkit::kGtk;
+  const char* plugin = gtk ? kGtkWindowPlugin : kFltkWindowPlugin;
+  const std::string device = gtk ? "GTK window" : "FLTK window";
+  if (plugin == nullptr) return NotOpened("this build has no " + device + " device");
+  return OpenPluginDevice(plugin, device, program);
 }
 }  // namespace
 

@@ -15,8 +15,9 @@ struct OpenedDevice {
   std::string whyNot;
 };
 
-// The device the command line chose, or without a choice the terminal when standard input and
-// output are both terminals it can drive, the stream otherwise.
+// The device the command line chose (for --window, the window device that ChooseWindow picks),
+// or without a choice the terminal when standard input and output are both terminals it can
+// drive, the stream otherwise.
 OpenedDevice OpenDevice(DeviceChoice choice, const ProgramInfo& program);
 
 }  // namespace korvadel

@@ -43,6 +43,8 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(display_.Ready()) << "Xvfb did not start";
     setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS, 1);
+    // These are the FLTK window's tests, whatever the desktop running them has on.
+    setenv("KORVADEL_WINDOW", "fltk", 1);
   }
 
   // Runs the program in a window and gives the window, once it shows, with the keys.
@@ -511,7 +513,8 @@ TEST(WindowResolutionTest, AtTwiceTheResolutionTheWindowOpensTwiceAsWide) {
       << widths[0] << " " << widths[1];
 }
 
-// Without a display, or without the plugin, --window says so in one line and exits 1.
+// Without a display, without the plugin, or for a device it does not know, --window says so in
+// one line and exits 1.
 TEST(WindowDeviceTest, UnavailableSaysWhyInOneLineAndExitsOne) {
   const std::filesystem::path tree =
       std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(getpid()));
@@ -520,20 +523,33 @@ TEST(WindowDeviceTest, UnavailableSaysWhyInOneLineAndExitsOne) {
   std::filesystem::copy_file(RECKON_PATH, alone);
   struct Case {
     std::string program;
-    const char* display;
+    // DISPLAY, WAYLAND_DISPLAY and KORVADEL_WINDOW, null where not set.
+    std::vector<const char*> environment;
     std::string says;
   };
+  const char* const kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "KORVADEL_WINDOW"};
+  // No session bus: whatever the desktop running the test has on, its accessibility is off here.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+  const std::string noDisplay = "neither WAYLAND_DISPLAY nor DISPLAY is set";
   const std::vector<Case> cases = {
-      {RECKON_PATH, nullptr, "DISPLAY is not set"},
-      {RECKON_PATH, "", "DISPLAY is not set"},
-      {RECKON_PATH, ":7391", "cannot open the display :7391"},
-      {alone.string(), ":7391", "the window device is not installed"},
+      {RECKON_PATH, {nullptr, nullptr, nullptr}, noDisplay},
+      {RECKON_PATH, {"", "", "fltk"}, noDisplay},
+      {RECKON_PATH, {":7391", nullptr, nullptr}, "cannot open the display :7391"},
+      {RECKON_PATH, {":7391", nullptr, ""}, "cannot open the display :7391"},
+      {RECKON_PATH, {nullptr, "wayland-7391", "fltk"}, "the FLTK window needs an X display"},
+      // The value is outside text: its control characters are shown, not sent.
+      {RECKON_PATH,
+       {":7391", nullptr, "\033]2;x\007"},
+       "KORVADEL_WINDOW must be gtk or fltk, not '\\033]2;x\\007'"},
+      {alone.string(), {":7391", nullptr, nullptr}, "the FLTK window device is not installed"},
   };
   for (const Case& c : cases) {
-    if (c.display == nullptr) {
-      unsetenv("DISPLAY");
-    } else {
-      setenv("DISPLAY", c.display, 1);
+    for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+      if (c.environment[i] == nullptr) {
+        unsetenv(kVariables[i]);
+      } else {
+        setenv(kVariables[i], c.environment[i], 1);
+      }
     }
     const ProgramResult result = RunProgram(c.program, "", {"--window"});
     EXPECT_EQ(result.exitCode, 1) << c.says;
@@ -541,8 +557,10 @@ TEST(WindowDeviceTest, UnavailableSaysWhyInOneLineAndExitsOne) {
     EXPECT_EQ(result.err.rfind("reckon: ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_EQ(result.err.find('\033'), std::string::npos) << result.err;
   }
-  unsetenv("DISPLAY");
+  for (const char* variable : kVariables) unsetenv(variable);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
   std::filesystem::remove_all(tree);
 }
 
