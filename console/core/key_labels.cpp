@@ -1,5 +1,7 @@
 #include "key_labels.h"
 
+#include <string_view>
+
 #include "keys.h"
 
 namespace korvadel {

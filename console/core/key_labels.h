@@ -18,8 +18,8 @@ struct KeyDevices {
   friend bool operator==(const KeyDevices&, const KeyDevices&) = default;
 };
 
-// One row of the keys as users read them (--help, the manuals, the terminal's hint): what is
-// pressed or happens, what it does, and where. `inputs` are the inputs of the console's table
+// One row of the keys as users read them in --help (which the manuals are checked against): what
+// is pressed or happens, what it does, and where. `inputs` are the inputs of the console's table
 // that the row names, each meaning `meaning` whatever way a view key moves the view (a row whose
 // meaning has no action names only the error box's answer); a row without inputs is the device's
 // own handling, such as a selection drag.
