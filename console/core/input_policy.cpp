@@ -14,17 +14,17 @@ using Action = InputMeaning::Action;
 constexpr char32_t kEscapeCharacter = 0x1B;
 
 constexpr InputMeaning TypeKey(std::uint8_t key, bool answersBox = false) {
-  return {Action::kTypeKey, key, ViewKey::kHome, answersBox};
+  return {.action = Action::kTypeKey, .key = key, .answersBox = answersBox};
 }
-constexpr InputMeaning Act(Action action) { return {action}; }
-constexpr InputMeaning MoveView(ViewKey view) { return {Action::kMoveView, 0, view}; }
-constexpr InputMeaning AnswerBox() { return {Action::kNone, 0, ViewKey::kHome, true}; }
+constexpr InputMeaning Act(Action action) { return {.action = action}; }
+constexpr InputMeaning MoveView(ViewKey view) {
+  return {.action = Action::kMoveView, .view = view};
+}
+constexpr InputMeaning AnswerBox() { return {.answersBox = true}; }
 constexpr InputMeaning Paste(PasteSource source) {
-  return {Action::kPaste, 0, ViewKey::kHome, false, source};
+  return {.action = Action::kPaste, .paste = source};
 }
-constexpr InputMeaning Zoom(ZoomStep step) {
-  return {Action::kZoom, 0, ViewKey::kHome, false, PasteSource::kClipboard, step};
-}
+constexpr InputMeaning Zoom(ZoomStep step) { return {.action = Action::kZoom, .zoom = step}; }
 
 constexpr std::array<std::pair<NamedKey, InputMeaning>, 16> kNamedKeys = {{
     {NamedKey::kEnter, TypeKey(keys::kEnter, true)},

@@ -12,17 +12,13 @@ namespace {
 using Action = InputMeaning::Action;
 
 InputMeaning Typed(std::uint8_t key, bool answersBox = false) {
-  return {Action::kTypeKey, key, ViewKey::kHome, answersBox};
+  return {.action = Action::kTypeKey, .key = key, .answersBox = answersBox};
 }
-InputMeaning Does(Action action) { return {action}; }
-InputMeaning Views(ViewKey view) { return {Action::kMoveView, 0, view}; }
-InputMeaning AnswersBoxOnly() { return {Action::kNone, 0, ViewKey::kHome, true}; }
-InputMeaning Pastes(PasteSource source) {
-  return {Action::kPaste, 0, ViewKey::kHome, false, source};
-}
-InputMeaning Zooms(ZoomStep step) {
-  return {Action::kZoom, 0, ViewKey::kHome, false, PasteSource::kClipboard, step};
-}
+InputMeaning Does(Action action) { return {.action = action}; }
+InputMeaning Views(ViewKey view) { return {.action = Action::kMoveView, .view = view}; }
+InputMeaning AnswersBoxOnly() { return {.answersBox = true}; }
+InputMeaning Pastes(PasteSource source) { return {.action = Action::kPaste, .paste = source}; }
+InputMeaning Zooms(ZoomStep step) { return {.action = Action::kZoom, .zoom = step}; }
 
 TEST(InputPolicyTest, EveryInputMeansOneThing) {
   struct Case {

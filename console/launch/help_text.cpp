@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "key_labels.h"
+
 namespace korvadel {
 
 namespace {
@@ -44,55 +46,10 @@ constexpr char kOptions[] =
     "KORVADEL_WINDOW=gtk or KORVADEL_WINDOW=fltk chooses one. Without a display, or\n"
     "without the window chosen, --window exits with 1.\n";
 
-// One row of the keys: what is pressed (or happens), and what it does.
-struct KeyRow {
-  const char* keys;
-  const char* meaning;
-};
-
-// The keys mean the same in the window and in the terminal: the console's one table.
-constexpr KeyRow kCommonKeys[] = {
-    {"Enter", "ends the line typed; so do keypad Enter, Linefeed, Ctrl+M and Ctrl+J"},
-    {"Backspace or Ctrl+H", "takes back the last character typed"},
-    {"Ctrl+C", "a break key: the dialogue stops until the window is closed"},
-    {"Ctrl+Q or Alt+F4", "closes the window: the program ends with 255"},
-    {"arrows, Page Up/Down", "move the view when it is smaller than 80 x 25"},
-    {"Home, End", "the view to the top of the screen, to the cursor's row"},
-    {"the mouse wheel", "scrolls the view three rows"},
-    {"Enter, Space, Escape or a click on OK",
-     "answers the run-time error box: the program ends with the error's number, as it does "
-     "at once when the window is closed while the box is up"},
-};
-
-constexpr KeyRow kWindowKeys[] = {
-    {"Ctrl+Break", "a break key, as Ctrl+C"},
-    {"the Close button", "closes the window, as Ctrl+Q (Escape does not)"},
-    {"drag, double click, triple click", "selects cells, a word, a row: the PRIMARY selection"},
-    {"Ctrl+Shift+C or Ctrl+Insert", "copies the selection to the clipboard"},
-    {"the middle button", "pastes the PRIMARY selection, typed as keys"},
-    {"Ctrl+Shift+V or Shift+Insert", "pastes the clipboard, typed as keys"},
-    {"Ctrl+plus, Ctrl+= or Ctrl+keypad plus", "larger cells; Ctrl+wheel up too"},
-    {"Ctrl+minus or Ctrl+keypad minus", "smaller cells; Ctrl+wheel down too"},
-    {"Ctrl+0", "the cells back to their starting size"},
-};
-
-constexpr KeyRow kTerminalKeys[] = {
-    {"DEL", "takes back the last character, as Backspace"},
-    {"a hung-up terminal", "closes the window, as Ctrl+Q"},
-    {"a stop (SIGTSTP)", "gives the terminal back as it was; fg takes it again"},
-};
-
 constexpr char kTerminalNotes[] =
     "When the terminal has a row below the 80 x 25 screen, that row says how to\n"
     "close and how to scroll. When the program ends, the final screen's rows stay on\n"
     "the terminal's normal screen, to read and scroll back to.\n";
-
-constexpr KeyRow kStreamKeys[] = {
-    {"CR, LF or CR LF", "ends a line; a last line without one still counts as ended"},
-    {"0x08 or 0x7F", "takes back the last character"},
-    {"0x03", "a break key, as Ctrl+C"},
-    {"the end of input", "closes the window"},
-};
 
 constexpr char kSignalNotes[] =
     "In every device SIGINT is a break key; SIGHUP and SIGTERM close the window.\n";
@@ -124,19 +81,22 @@ std::string Wrapped(const std::string& label, std::size_t indent, const std::str
   return lines + line + "\n";
 }
 
-template <std::size_t N>
-std::string KeyLines(const char* heading, const KeyRow (&rows)[N]) {
+// The heading, then each key row of the console's table that holds for exactly `devices`.
+std::string KeyLines(const char* heading, const KeyDevices& devices) {
   std::string text = std::string(heading) + "\n";
-  for (const KeyRow& row : rows)
-    text += Wrapped(std::string("  ") + row.keys, kKeyMeaningIndent, row.meaning);
+  for (const KeyLabel& row : KeyLabels()) {
+    if (row.devices == devices)
+      text += Wrapped(std::string("  ") + row.keys, kKeyMeaningIndent, row.does);
+  }
   return text;
 }
 
 std::string KeysText() {
-  return KeyLines("Keys, the same in the window and in the terminal:", kCommonKeys) +
-         KeyLines("In the window also:", kWindowKeys) +
-         KeyLines("In the terminal also:", kTerminalKeys) + kTerminalNotes +
-         KeyLines("In the stream, keys are the bytes of standard input:", kStreamKeys) +
+  return KeyLines("Keys, the same in the window and in the terminal:",
+                  {.window = true, .terminal = true}) +
+         KeyLines("In the window also:", {.window = true}) +
+         KeyLines("In the terminal also:", {.terminal = true}) + kTerminalNotes +
+         KeyLines("In the stream, keys are the bytes of standard input:", {.stream = true}) +
          kSignalNotes;
 }
 

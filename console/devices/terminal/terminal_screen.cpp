@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "cp1252.h"
+#include "key_labels.h"
 #include "message_box.h"
 
 namespace korvadel {
@@ -115,10 +116,9 @@ void TerminalScreen::DrawStatusRow(const Viewport& view) {
     status += view.Left() > 0 ? L"\u25C0 " : L"  ";
     status += view.Top() > 0 ? L"\u25B2" : L" ";
     status += view.Top() + view.Rows() < ScreenBuffer::kRows ? L"\u25BC " : L"  ";
-    status += L"Ctrl+Q closes \u00B7 arrows, PgUp/PgDn, wheel scroll";
-  } else {
-    status += L"Ctrl+Q closes the window";
   }
+  const std::u32string hint = KeyHint(cut);
+  status.append(hint.begin(), hint.end());
   status.resize(static_cast<std::size_t>(COLS), L' ');
   if (cut && view.Left() + view.Columns() < ScreenBuffer::kColumns) status.back() = L'\u25B6';
   if (drawnValid_ && status == statusDrawn_) return;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "console_input.h"
+#include "input_policy.h"
+
+namespace korvadel {
+
+// The devices a key row holds for: the window has its chords, the terminal DEL and its hang-up,
+// the stream its bytes.
+struct KeyDevices {
+  bool window = false;
+  bool terminal = false;
+  bool stream = false;
+
+  friend bool operator==(const KeyDevices&, const KeyDevices&) = default;
+};
+
+// One row of the keys as users read them in --help (which the manuals are checked against): what
+// is pressed or happens, what it does, and where. `inputs` are the inputs of the console's table
+// that the row names, each meaning `meaning` whatever way a view key moves the view (a row whose
+// meaning has no action names only the error box's answer); a row without inputs is the device's
+// own handling, such as a selection drag.
+struct KeyLabel {
+  KeyDevices devices;
+  const char* keys;
+  const char* does;
+  std::span<const ConsoleInput> inputs = {};
+  InputMeaning meaning = {};
+  const char* hint = nullptr;  // the keys as the terminal's hint row names them, where it does
+};
+
+// Every key row, the keys of both the window and the terminal first, then the window's, the
+// terminal's and the stream's own.
+std::span<const KeyLabel> KeyLabels();
+
+// The terminal's row under the screen: how to close the window and, when the view shows only
+// part of the screen, how to scroll.
+std::u32string KeyHint(bool viewIsCut);
+
+}  // namespace korvadel
