@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "cp1252.h"
 #include "message_box.h"
+#include "shown_cell.h"
 
 namespace korvadel {
 
@@ -16,12 +16,6 @@ std::string Capability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
   return value;
-}
-
-// A cell as the terminal shows it; the control codes, which the console never stores, as blanks.
-wchar_t ShownCharacter(std::uint8_t code) {
-  if (code < 0x20 || code == 0x7F) return L' ';
-  return static_cast<wchar_t>(UnicodeFromCp1252(code));
 }
 
 void PlaceCursor(const ScreenBuffer& cells, const Viewport& view, bool boxShown) {
@@ -131,7 +125,8 @@ void TerminalScreen::DrawStatusRow(const Viewport& view) {
 void TerminalScreen::DrawChangedCells(const ScreenBuffer& cells, const Viewport& view) {
   for (int row = 0; row < view.Rows(); ++row) {
     for (int column = 0; column < view.Columns(); ++column) {
-      const wchar_t shown = ShownCharacter(cells.Cell(view.Top() + row, view.Left() + column));
+      const auto shown =
+          static_cast<wchar_t>(ShownCharacter(cells.Cell(view.Top() + row, view.Left() + column)));
       wchar_t& drawn = drawn_[row][column];
       if (drawnValid_ && drawn == shown) continue;
       drawn = shown;
