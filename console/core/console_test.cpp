@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "keys.h"
+#include "console_input.h"
 #include "scripted_device.h"
 
 namespace korvadel {

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <utility>
 
+#include "console_input.h"
 #include "cp1252.h"
 #include "input_policy.h"
-#include "keys.h"
 #include "write_all.h"
 
 namespace korvadel {
