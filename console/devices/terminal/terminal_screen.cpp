@@ -74,8 +74,6 @@ void TerminalScreen::UpdateSize() {
   ForgetDrawn();
 }
 
-int TerminalScreen::Rows() const { return LINES; }
-
 int TerminalScreen::Columns() const { return COLS; }
 
 int TerminalScreen::ViewRows() const {
