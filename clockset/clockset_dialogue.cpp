@@ -18,8 +18,7 @@ const std::string kAsteriskRule(71, '*');
 
 // A prompt and the number typed after it. A line that is no number fails at the caller's
 // statement, so that each prompt has its own error location.
-ClockWord AskNumber(Console& console, std::string_view prompt,
-                    CodeLocation where = CodeLocation::Current()) {
+ClockWord AskNumber(Console& console, CodeLocation where, std::string_view prompt) {
   console.WriteText(prompt);
   const ClockWord value = console.ReadInt(where);
   console.SkipLine();
@@ -67,17 +66,17 @@ void RunClockset(Console& console, ClockService& clock, const ClockAuthorisation
   console.WriteText(" New Time  (Clock 24h)");
   console.EndLine();
   ClockSetting setting;
-  setting.hour = AskNumber(console, "          Hours   : ");
-  setting.minute = AskNumber(console, "          Minutes : ");
-  setting.second = AskNumber(console, "          Seconds : ");
+  setting.hour = AskNumber(console, At(0x0046), "          Hours   : ");
+  setting.minute = AskNumber(console, At(0x0047), "          Minutes : ");
+  setting.second = AskNumber(console, At(0x0048), "          Seconds : ");
   console.WriteBlankLine();
   console.WriteText(kAsteriskRule);
   console.EndLine();
   console.WriteText(" New Date");
   console.EndLine();
-  setting.year = AskNumber(console, "          Year    : ");
-  setting.month = AskNumber(console, "          Month   : ");
-  setting.day = AskNumber(console, "          Date    : ");
+  setting.year = AskNumber(console, At(0x004E), "          Year    : ");
+  setting.month = AskNumber(console, At(0x004F), "          Month   : ");
+  setting.day = AskNumber(console, At(0x0050), "          Date    : ");
   console.WriteText(kAsteriskRule);
   console.EndLine();
 

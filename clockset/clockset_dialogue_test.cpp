@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::IsEmpty;
-using ::testing::MatchesRegex;
 
 const std::string kQuestion = "Do you want to Set Date/Time (Y/N) ? ";
 const std::string kColonRule(75, ':');
@@ -232,22 +230,17 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
 
 TEST_F(ClocksetDialogueTest, ANumberThatCannotBeReadEndsWith106BeforeAnythingIsSet) {
   const std::vector<std::string> good = {"12", "30", "0", "2009", "8", "5"};
-  std::vector<std::string> messages;
+  // Each prompt names its own statement.
+  const std::vector<std::string> offsets = {"0046", "0047", "0048", "004E", "004F", "0050"};
   for (std::size_t bad = 0; bad < good.size(); ++bad) {
     device = ScriptedDevice();
     std::vector<std::string> lines = {"y"};
     for (std::size_t i = 0; i < good.size(); ++i) lines.push_back(i == bad ? "12x" : good[i]);
     EXPECT_EQ(Run(lines), 106) << bad;
-    ASSERT_EQ(device.messages.size(), 1u);
-    EXPECT_THAT(device.messages[0],
-                MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."));
-    messages.push_back(device.messages[0]);
+    EXPECT_THAT(device.messages, ElementsAre("Runtime error 106 at 67C1:" + offsets[bad] + "."));
     EXPECT_THAT(device.Rows().back(), EndsWith(" : 12x")) << bad;
   }
   EXPECT_THAT(clock.calls, IsEmpty());
-  std::sort(messages.begin(), messages.end());
-  EXPECT_EQ(std::unique(messages.begin(), messages.end()), messages.end())
-      << "each prompt names its own statement";
 }
 
 }  // namespace

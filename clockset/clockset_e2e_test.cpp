@@ -176,7 +176,7 @@ TEST(ClocksetTest, OnTheFakeClockABadNumberEndsWith106AndSetsNothing) {
   const ProgramResult result =
       RunProgram(CLOCKSET_FAKE_CLOCK_PATH, "y\n12\n30\n0\n2009\n8\n5x\n\n");
   EXPECT_EQ(Rows(result.out).back(), "          Date    : 5x");
-  EXPECT_THAT(result.err, MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+  EXPECT_EQ(result.err, "Runtime error 106 at 67C1:0050.\n");
   EXPECT_EQ(result.exitCode, 106);
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "keys.h"
+#include "console_input.h"
 #include "line_editor.h"
 
 using korvadel::LineEditor;

@@ -30,9 +30,9 @@ Outcome Read(Kind kind, const std::string& line) {
   Outcome outcome{};
   outcome.exitCode = console.Run([&](Console& c) {
     if (kind == Kind::kInt) {
-      outcome.intValue = c.ReadInt();
+      outcome.intValue = c.ReadInt(At(0x0001));
     } else {
-      outcome.realValue = c.ReadReal();
+      outcome.realValue = c.ReadReal(At(0x0002));
     }
     c.CloseConsole();
   });

@@ -6,7 +6,7 @@
 
 namespace korvadel {
 
-// omenday's mark on its window icon, as in its launcher icon: a sun.
+// omenday's mark on its window and launcher icons: a sun.
 inline constexpr std::array<IconShape, 9> kOmendayIconMark = {{
     {IconShape::Kind::kDisc, 32, 35.5, 7.5, 0, 0, 0xE8A317},
     {IconShape::Kind::kDisc, 32, 23.5, 2, 0, 0, 0xE8A317},

@@ -51,7 +51,7 @@ Real Calculate(Operation operation, std::int16_t first, std::int16_t second) {
     case Operation::kMultiplication:
       return Wrap16(first * second);
     case Operation::kDivision:
-      return Real(first) / Real(second);
+      return StatementReal(At(0x0036), first) / second;
   }
   return Real();
 }
@@ -78,10 +78,10 @@ void RunReckon(Console& console) {
   }
 
   console.WriteText("1st Numeric Value  :  ");
-  const std::int16_t first = Wrap16(console.ReadInt());
+  const std::int16_t first = Wrap16(console.ReadInt(At(0x0051)));
   console.SkipLine();
   console.WriteText("2nd Numeric Value  : ");
-  const std::int16_t second = Wrap16(console.ReadInt());
+  const std::int16_t second = Wrap16(console.ReadInt(At(0x0054)));
   console.SkipLine();
 
   const Real result = Calculate(row->operation, first, second);

@@ -11,16 +11,16 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 
 const std::string kQuestion =
     "What do you want to do? ( [A]ddition / [M]inus / M[u]ltiple) / [D]ivision )";
 const std::string kFirstPrompt = "1st Numeric Value  :  ";
 const std::string kSecondPrompt = "2nd Numeric Value  : ";
 
-std::string ErrorLine(int number) {
-  return "Runtime error " + std::to_string(number) + " at [0-9A-F]{4}:[0-9A-F]{4}\\.\n";
-}
+// The reads of the first and second number and the division: a user's script may match these.
+const std::string kFirstNumberError = "Runtime error 106 at DC1B:0051.\n";
+const std::string kSecondNumberError = "Runtime error 106 at DC1B:0054.\n";
+const std::string kDivisionError = "Runtime error 200 at DC1B:0036.\n";
 
 std::vector<std::string> Screen(const std::vector<std::string>& dialogue,
                                 const std::string& prompt) {
@@ -88,32 +88,27 @@ TEST(ReckonTest, ABadNumberEndsTheRunWithError106) {
   struct Case {
     std::string input;
     std::string lastRow;
+    std::string error;
   };
   const std::vector<Case> cases = {
-      {"A\n12abc\n5\n\n", kFirstPrompt + "12abc"},
-      {"A\n-\n", kFirstPrompt + "-"},
-      {"A\n2147483648\n", kFirstPrompt + "2147483648"},
-      {"A\n1\n1.5\n\n", kSecondPrompt + "1.5"},
+      {"A\n12abc\n5\n\n", kFirstPrompt + "12abc", kFirstNumberError},
+      {"a\n-\n", kFirstPrompt + "-", kFirstNumberError},
+      {"A\n2147483648\n", kFirstPrompt + "2147483648", kFirstNumberError},
+      {"A\n1\n1.5\n\n", kSecondPrompt + "1.5", kSecondNumberError},
   };
   for (const Case& c : cases) {
     const ProgramResult result = Reckon(c.input);
     EXPECT_THAT(result.out, EndsWith("\n" + c.lastRow + "\n")) << c.input;
-    EXPECT_THAT(result.err, MatchesRegex(ErrorLine(106)));
+    EXPECT_EQ(result.err, c.error) << c.input;
     EXPECT_EQ(result.exitCode, 106);
   }
-}
-
-TEST(ReckonTest, TheErrorLocationNamesTheFailingRead) {
-  const std::string first = Reckon("A\nx\n").err;
-  EXPECT_EQ(first, Reckon("a\ny\n").err);
-  EXPECT_NE(first, Reckon("A\n1\nx\n").err);
 }
 
 TEST(ReckonTest, DivisionByZeroEndsWithError200AfterTheSecondNumber) {
   for (const std::string first : {"5", "0"}) {
     const ProgramResult result = Reckon("D\n" + first + "\n0\n\n");
     EXPECT_THAT(result.out, EndsWith("\n" + kSecondPrompt + "0\n"));
-    EXPECT_THAT(result.err, MatchesRegex(ErrorLine(200)));
+    EXPECT_EQ(result.err, kDivisionError);
     EXPECT_EQ(result.exitCode, 200);
   }
 }

@@ -6,7 +6,7 @@
 
 namespace korvadel {
 
-// reckon's mark on its window icon, as in its launcher icon: a plus and an equals sign.
+// reckon's mark on its window and launcher icons: a plus and an equals sign.
 inline constexpr std::array<IconShape, 4> kReckonIconMark = {{
     {IconShape::Kind::kRect, 13, 33, 29, 37, 0, 0x1C1C1C},
     {IconShape::Kind::kRect, 19, 27, 23, 43, 0, 0x1C1C1C},

@@ -18,7 +18,6 @@ namespace korvadel {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 using ::testing::Not;
 
 class FaultMatrixTest : public ::testing::TestWithParam<std::tuple<Prompt, Fault>> {
@@ -75,8 +74,8 @@ TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
           << "the line keeps 126 keys";
       if (p.answer.number) {
         EXPECT_EQ(result.exitCode, 106);
-        EXPECT_THAT(result.err.substr(errAtPrompt.size()),
-                    MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+        EXPECT_EQ(result.err.substr(errAtPrompt.size()),
+                  "Runtime error 106 at " + p.answer.errorAt + ".\n");
       } else {
         EXPECT_EQ(result.err.substr(0, errAtPrompt.size()), errAtPrompt);
       }

@@ -12,7 +12,8 @@ namespace korvadel {
 
 struct Answer {
   std::string text;
-  bool number;  // a line of 10,000 digits is then too large to read
+  bool number;               // a line of 10,000 digits is then too large to read
+  std::string errorAt = "";  // a number's: the address its run-time error 106 names
 };
 
 // A whole good run of each program; clockset is its test build, whose clock is fake.
@@ -23,17 +24,19 @@ struct Program {
 };
 
 inline const std::vector<Program> kPrograms = {
-    {"reckon", RECKON_PATH, {{"A\n", false}, {"5\n", true}, {"5\n", true}, {"\n", false}}},
-    {"thermo", THERMO_PATH, {{"5\n", true}, {"\n", false}}},
+    {"reckon",
+     RECKON_PATH,
+     {{"A\n", false}, {"5\n", true, "DC1B:0051"}, {"5\n", true, "DC1B:0054"}, {"\n", false}}},
+    {"thermo", THERMO_PATH, {{"5\n", true, "54E0:0011"}, {"\n", false}}},
     {"clockset",
      CLOCKSET_PATH,
      {{"y\n", false},
-      {"1\n", true},
-      {"2\n", true},
-      {"3\n", true},
-      {"2020\n", true},
-      {"1\n", true},
-      {"1\n", true},
+      {"1\n", true, "67C1:0046"},
+      {"2\n", true, "67C1:0047"},
+      {"3\n", true, "67C1:0048"},
+      {"2020\n", true, "67C1:004E"},
+      {"1\n", true, "67C1:004F"},
+      {"1\n", true, "67C1:0050"},
       {"\n", false}}},
     {"omenday", OMENDAY_PATH, {{"\n", false}}},
 };

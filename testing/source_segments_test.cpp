@@ -1,12 +1,19 @@
 // A run-time error names its source file by a 16-bit hash of the file's base name, so no two
-// source files of the tree may share a base name or a hash.
+// source files of the tree may share a base name or a hash; and its statement by the number given
+// there, so no two statements of a file may share one.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <ios>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "code_location.h"
@@ -47,6 +54,50 @@ TEST(SourceSegmentsTest, EverySourceFileHasABaseNameAndASegmentOfItsOwn) {
   }
   // The walk found the tree: this file is among the sources.
   EXPECT_EQ(byName.count("source_segments_test.cpp"), 1u);
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The argument of every call of At in `text`: what follows "At(" up to the closing parenthesis.
+std::vector<std::string> StatementNumbers(std::string_view text) {
+  std::vector<std::string> numbers;
+  for (auto at = text.find("At("); at != std::string_view::npos; at = text.find("At(", at + 1)) {
+    const char before = at == 0 ? ' ' : text[at - 1];
+    if (std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == '.' ||
+        before == '>' || before == ':') {
+      continue;  // another name, or a member
+    }
+    const auto open = at + 3;
+    numbers.emplace_back(text.substr(open, text.find(')', open) - open));
+  }
+  return numbers;
+}
+
+TEST(SourceSegmentsTest, EveryStatementNumberIsWrittenOutAndOnlyOnceInItsFile) {
+  // Four upper-case hex digits, as the error message shows them, so the source reads like it.
+  const std::regex number("0x[0-9A-F]{4}");
+  std::size_t numbered = 0;
+  for (const fs::path& path : SourceFiles(SOURCE_DIR)) {
+    // The one declares At, the other looks for it.
+    if (path.filename() == "code_location.h" || path.filename() == "source_segments_test.cpp") {
+      continue;
+    }
+    std::set<std::string> seen;
+    for (const std::string& statement : StatementNumbers(Contents(path))) {
+      ++numbered;
+      EXPECT_TRUE(std::regex_match(statement, number))
+          << path << ": At(" << statement << ") is not a number like 0x002A";
+      EXPECT_TRUE(seen.insert(statement).second)
+          << path << ": two statements are numbered " << statement;
+    }
+  }
+  // The scan found the programs' statements.
+  EXPECT_GT(numbered, 0u);
 }
 
 }  // namespace

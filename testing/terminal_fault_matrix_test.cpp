@@ -71,7 +71,7 @@ TEST_P(TerminalFaultMatrixTest, LeavesTheTerminalAsItWas) {
         pane.Type(std::string(10000, '7') + "\n");
       }
       if (prompt.answer.number) {
-        ASSERT_TRUE(pane.WaitForText("Runtime error 106 at "));
+        ASSERT_TRUE(pane.WaitForText("Runtime error 106 at " + prompt.answer.errorAt + "."));
         pane.Press({"Enter"});
         exitCode = 106;
       } else {

@@ -14,11 +14,11 @@ void RunThermo(Console& console) {
   ShowBanner(console, frame);
 
   console.WriteText("Enter Temperature in Fahrenheit     : ");
-  const Real fahrenheit = console.ReadReal();
+  const Real fahrenheit = console.ReadReal(At(0x0011));
   console.SkipLine();
 
   // Three roundings in this order; 5/9 is never formed on its own.
-  const Real celsius = (fahrenheit - 32) * 5 / 9;
+  const Real celsius = (StatementReal(At(0x0015), fahrenheit) - 32) * 5 / 9;
 
   console.WriteBlankLine();
   console.WriteText(rule);

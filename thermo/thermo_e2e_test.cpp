@@ -10,7 +10,6 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 
 const std::string kPrompt = "Enter Temperature in Fahrenheit     : ";
 const std::string kRule(50, '=');
@@ -51,7 +50,7 @@ TEST(ThermoTest, ANumberThatCannotBeReadEndsWithError106AtOnce) {
   for (const std::string input : {"abc", "1E39", "12abc", "-", "2E38", "1.5.5"}) {
     const ProgramResult result = Thermo(input + "\n\n");
     EXPECT_THAT(result.out, EndsWith("\n" + kPrompt + input + "\n")) << input;
-    EXPECT_THAT(result.err, MatchesRegex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+    EXPECT_EQ(result.err, "Runtime error 106 at 54E0:0011.\n") << input;
     EXPECT_EQ(result.exitCode, 106);
   }
 }
@@ -60,7 +59,7 @@ TEST(ThermoTest, AnOverflowingProductEndsWithError205) {
   for (const std::string input : {"1E38", "-4E37"}) {
     const ProgramResult result = Thermo(input + "\n\n");
     EXPECT_THAT(result.out, EndsWith("\n" + kPrompt + input + "\n")) << input;
-    EXPECT_THAT(result.err, MatchesRegex("Runtime error 205 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n"));
+    EXPECT_EQ(result.err, "Runtime error 205 at 54E0:0015.\n") << input;
     EXPECT_EQ(result.exitCode, 205);
   }
 }

@@ -6,7 +6,7 @@
 
 namespace korvadel {
 
-// thermo's mark on its window icon, as in its launcher icon: a thermometer.
+// thermo's mark on its window and launcher icons: a thermometer.
 inline constexpr std::array<IconShape, 4> kThermoIconMark = {{
     {IconShape::Kind::kRect, 28, 22, 36, 44, 4, 0x1C1C1C},
     {IconShape::Kind::kDisc, 32, 44, 6.5, 0, 0, 0x1C1C1C},

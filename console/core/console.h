@@ -51,9 +51,9 @@ class Console {
 
   std::string ReadText(std::size_t maxLength);
   void SkipLine();
-  // The low 16 bits of the 32-bit number typed; run-time error 106 if it cannot be read.
-  std::uint16_t ReadInt(CodeLocation where = CodeLocation::Current());
-  Real ReadReal(CodeLocation where = CodeLocation::Current());
+  // The low 16 bits of the 32-bit number typed; run-time error 106 at `where` if it cannot be read.
+  std::uint16_t ReadInt(CodeLocation where);
+  Real ReadReal(CodeLocation where);
 
   void WriteInt(std::int32_t value, int width);
   void WriteFixed(Real value, int width, int decimals);

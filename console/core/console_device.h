@@ -5,11 +5,22 @@
 #include <string_view>
 
 #include "console_input.h"
-#include "device_request.h"
 #include "screen_buffer.h"
 #include "viewport.h"
 
 namespace korvadel {
+
+// What the console may ask of a device that has a clipboard and a zoom (see ConsoleDevice).
+enum class PasteSource {
+  kClipboard,
+  kPrimarySelection,
+};
+
+enum class ZoomStep {
+  kIn,
+  kOut,
+  kBack,  // to the size the device started with
+};
 
 // The number of whole cells a device shows at once.
 struct CellExtent {

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "keys.h"
+#include <cstdio>
+#include <string>
+
+#include "console_input.h"
 #include "scripted_device.h"
 
 namespace korvadel {
@@ -63,7 +66,7 @@ TEST_F(ConsoleTest, TheRunsEndingIsToldTheExitCodeOnceTheDeviceIsClosed) {
   device.Type("x\r");
   Console console(device, kProgramPath);
   bool told = false;
-  EXPECT_EQ(console.Run([](Console& c) { c.ReadInt(); }, [&](int) { told = true; }), 106);
+  EXPECT_EQ(console.Run([](Console& c) { c.ReadInt(At(0x0001)); }, [&](int) { told = true; }), 106);
   EXPECT_FALSE(told);
   EXPECT_TRUE(device.closed);
 }
@@ -79,7 +82,7 @@ TEST_F(ConsoleTest, AnOutputFailureEndsTheRunWith74) {
       },
       [&](Console& c) {
         device.outputFailure = "cannot write the output: Bad file descriptor";
-        c.ReadInt();  // an error box then, but the lost output decides
+        c.ReadInt(At(0x0002));  // an error box then, but the lost output decides
       },
       [&](Console& c) {
         c.WriteText("x");
@@ -152,7 +155,7 @@ TEST_F(ConsoleTest, ReadTextTakesTheRestOfTheLineAndSkipLineItsEnd) {
   std::uint16_t number = 0;
   std::string rest, next;
   Run([&](Console& c) {
-    number = c.ReadInt();
+    number = c.ReadInt(At(0x0003));
     rest = c.ReadText(5);
     c.SkipLine();
     next = c.ReadText(255);
@@ -167,8 +170,8 @@ TEST_F(ConsoleTest, NumberReadsPassOverEmptyLinesAndKeepTheLow16Bits) {
   std::vector<std::uint16_t> numbers;
   Real real;
   Run([&](Console& c) {
-    for (int i = 0; i < 3; ++i) numbers.push_back(c.ReadInt());
-    real = c.ReadReal();
+    for (int i = 0; i < 3; ++i) numbers.push_back(c.ReadInt(At(0x0004)));
+    real = c.ReadReal(At(0x0005));
   });
   EXPECT_THAT(numbers, ElementsAre(65535, 32768, 255));
   EXPECT_EQ(real, Real(-15));
@@ -178,7 +181,7 @@ TEST_F(ConsoleTest, OnlyTheFirst32CharactersOfAnIntegerTokenCount) {
   device.Type(std::string(32, '0') + "7abc 9\r");
   std::uint16_t number = 1;
   Run([&](Console& c) {
-    number = c.ReadInt();
+    number = c.ReadInt(At(0x0006));
     EXPECT_EQ(c.ReadText(255), " 9");
   });
   EXPECT_EQ(number, 0);
@@ -189,7 +192,7 @@ TEST_F(ConsoleTest, ABadNumberShowsTheErrorBoxAndEndsWith106) {
   bool continued = false;
   const int exitCode = Run([&](Console& c) {
     c.WriteText("n: ");
-    c.ReadInt();
+    c.ReadInt(At(0x0007));
     continued = true;
   });
   EXPECT_EQ(exitCode, 106);
@@ -206,13 +209,17 @@ TEST_F(ConsoleTest, ErrorLocationNamesTheFailingStatement) {
     device.Type(input);
     Console console(device, kProgramPath);
     console.Run([&](Console& c) {
-      if (failAt == 1) c.ReadInt();
-      if (failAt == 2) c.ReadInt();
+      if (failAt == 1) c.ReadInt(At(0x0A01));
+      if (failAt == 2) c.ReadReal(At(0x0A02));
     });
     return device.messages.at(0);
   };
-  EXPECT_EQ(messageFor("x\r", 1), messageFor("y\r", 1));
-  EXPECT_NE(messageFor("x\r", 1), messageFor("x\r", 2));
+  // The offset is the number written at the statement, whatever its line; the segment is this file.
+  char segment[5];
+  std::snprintf(segment, sizeof segment, "%04X", At(0x0A03).Segment());
+  EXPECT_EQ(messageFor("x\r", 1), "Runtime error 106 at " + std::string(segment) + ":0A01.");
+  EXPECT_EQ(messageFor("y\r", 1), messageFor("x\r", 1));
+  EXPECT_EQ(messageFor("x\r", 2), "Runtime error 106 at " + std::string(segment) + ":0A02.");
 }
 
 TEST_F(ConsoleTest, ABreakKeyMakesTheWindowInactiveUntilItIsClosed) {
@@ -236,7 +243,7 @@ TEST_F(ConsoleTest, ABreakKeyMakesTheWindowInactiveUntilItIsClosed) {
 
 TEST_F(ConsoleTest, ClosingTheWindowAtAPromptEndsWith255) {
   device.Type("12");
-  EXPECT_EQ(Run([](Console& c) { c.ReadInt(); }), 255);
+  EXPECT_EQ(Run([](Console& c) { c.ReadInt(At(0x0008)); }), 255);
   EXPECT_TRUE(device.messages.empty());
 }
 
@@ -311,7 +318,7 @@ TEST(ConsolePolicyTest, ABreakInAnyFormStopsTheDialogueAlsoDuringOutput) {
       const int exitCode = console.Run([&](Console& c) {
         c.WriteText("a");
         ++written;
-        c.ReadInt();
+        c.ReadInt(At(0x0009));
         ++written;
       });
       EXPECT_EQ(exitCode, 255);
@@ -341,7 +348,7 @@ TEST(ConsolePolicyTest, TheErrorBoxTakesOnlyItsAnswersAndACloseEndsWithTheErrors
     device.Press(answer);
     device.Type("b");
     Console console(device, "/bin/p");
-    EXPECT_EQ(console.Run([](Console& c) { c.ReadInt(); }), 106);
+    EXPECT_EQ(console.Run([](Console& c) { c.ReadInt(At(0x000A)); }), 106);
     EXPECT_EQ(device.messages.size(), 1u);
     EXPECT_EQ(device.waits, 6) << "kind " << static_cast<int>(answer.kind);
     EXPECT_EQ(device.titles.back(), "/bin/p");  // the break did not make it inactive
@@ -384,7 +391,7 @@ TEST(ConsolePolicyTest, CopyAndZoomWorkInEveryStateAndAPasteOnlyWhileTheDialogue
     Console console(device, "/bin/p");
     const int exitCode = console.Run([](Console& c) {
       c.WriteText("a");
-      const int sum = c.ReadInt() + c.ReadInt();
+      const int sum = c.ReadInt(At(0x000B)) + c.ReadInt(At(0x000C));
       c.CloseConsole(sum);
     });
     EXPECT_EQ(exitCode, c.exitCode) << c.state;
@@ -399,7 +406,7 @@ TEST(ConsolePolicyTest, TheDeviceIsToldWhenTheDialogueWaitsForAKeyAndWhenABreakS
   Console console(device, "/bin/p");
   console.Run([](Console& c) {
     c.WriteText("a");
-    c.ReadInt();
+    c.ReadInt(At(0x000D));
   });
   EXPECT_THAT(device.phases, ElementsAre(DialoguePhase::kRunning, DialoguePhase::kWaitingForKey,
                                          DialoguePhase::kWaitingForKey, DialoguePhase::kInactive));

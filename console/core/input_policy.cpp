@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "console_input.h"
 #include "cp1252.h"
-#include "keys.h"
 
 namespace korvadel {
 

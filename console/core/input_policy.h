@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "console_device.h"
 #include "console_input.h"
-#include "device_request.h"
-#include "view_key.h"
+#include "viewport.h"
 
 namespace korvadel {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "keys.h"
+#include "console_input.h"
 
 namespace korvadel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "keys.h"
+#include "console_input.h"
 
 namespace korvadel {
 

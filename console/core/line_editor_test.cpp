@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "keys.h"
+#include "console_input.h"
 
 namespace korvadel {
 namespace {

@@ -1,8 +1,22 @@
 #pragma once
 
-#include "view_key.h"
-
 namespace korvadel {
+
+// The moves of the part of the screen in view, for a device that shows less than the whole
+// screen. Home is the top of the screen, End the cursor's row; a scroll up or down is a wheel's
+// notch, three rows, as in a terminal window.
+enum class ViewKey {
+  kLineUp,
+  kLineDown,
+  kColumnLeft,
+  kColumnRight,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kScrollUp,
+  kScrollDown,
+};
 
 // The part of the 80 x 25 screen that a device shows, in cells, from its top left cell. A device
 // that has room for the whole screen shows all of it; a smaller one shows a view that follows the

@@ -8,24 +8,26 @@
 namespace korvadel {
 namespace {
 
-TEST(CodeLocationTest, LinesDifferAndTheFileIsOneSegment) {
-  const CodeLocation first = CodeLocation::Current();
-  const CodeLocation second = CodeLocation::Current();
-  EXPECT_NE(first.Offset(), second.Offset());
+TEST(CodeLocationTest, TheOffsetIsTheStatementsNumberAndTheSegmentItsFile) {
+  const CodeLocation first = At(0x0100);
+
+  const CodeLocation second = At(0xFFFF);
+  EXPECT_EQ(first.Offset(), 0x0100);
+  EXPECT_EQ(second.Offset(), 0xFFFF);
   EXPECT_EQ(first.Segment(), second.Segment());
+  EXPECT_EQ(first.Segment(), (CodeLocation{"/elsewhere/code_location_test.cpp", 1}.Segment()));
+  EXPECT_NE(first.Segment(), (CodeLocation{"code_location.cpp", 1}.Segment()));
 }
 
-TEST(CodeLocationTest, AnOperatorFaultNamesTheLineThatUsesIt) {
+TEST(CodeLocationTest, EveryStepOfAComputingStatementFailsAtItsNumber) {
   const Real zero;
-  const unsigned expectedLine = __LINE__ + 2;
   try {
-    (void)(Real(5) / zero);
+    (void)((StatementReal(At(0x0200), 5) + 1) * 2 / zero);
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.number, kDivisionByZero);
-    EXPECT_EQ(failure.where.line, expectedLine);
-    EXPECT_EQ(failure.where.Offset(), expectedLine);
-    EXPECT_EQ(failure.where.Segment(), CodeLocation::Current().Segment());
+    EXPECT_EQ(failure.where.Offset(), 0x0200);
+    EXPECT_EQ(failure.where.Segment(), At(0x0201).Segment());
   }
 }
 

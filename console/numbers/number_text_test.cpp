@@ -75,7 +75,7 @@ TEST(ParseIntTokenTest, ReadsDecimalAndHexadecimalForms) {
 
 TEST(ParseRealTokenTest, AcceptsTheWrittenForms) {
   const Real half = Exact(false, 1, -1);
-  const Real tenth = Real(1) / Real(10);
+  const Real tenth = Computed(1) / Real(10);
   struct Case {
     std::string token;
     std::optional<Real> expected;
@@ -84,7 +84,7 @@ TEST(ParseRealTokenTest, AcceptsTheWrittenForms) {
       {"5", Real(5)},
       {"5.", Real(5)},
       {".5", half},
-      {"-.5", Real(-1) * half},
+      {"-.5", Computed(-1) * half},
       {"+1.25", Exact(false, 5, -2)},
       {".", Real()},
       {"-.", Real()},
@@ -92,7 +92,7 @@ TEST(ParseRealTokenTest, AcceptsTheWrittenForms) {
       {".E5", Real()},
       {"1e2", Real(100)},
       {"1E+2", Real(100)},
-      {"1E$A", Real(100000) * Real(100000)},
+      {"1E$A", Computed(100000) * Real(100000)},
       {"1E-$1", tenth},
       {"1E$FFFFFFFF", tenth},  // the exponent reads like an integer token: $FFFFFFFF is -1
       {"100E-2", Real(1)},
@@ -101,7 +101,7 @@ TEST(ParseRealTokenTest, AcceptsTheWrittenForms) {
       {"1E-64", std::nullopt},
       {"1E" + std::string(40, '9'), std::nullopt},
       {"1E-" + std::string(40, '9'), std::nullopt},
-      {"1E-" + std::string(40, '0') + "5", Real(1) / Real(100000)},
+      {"1E-" + std::string(40, '0') + "5", Computed(1) / Real(100000)},
       {"", std::nullopt},
       {"+", std::nullopt},
       {"-", std::nullopt},
@@ -121,7 +121,7 @@ TEST(ParseRealTokenTest, AcceptsTheWrittenForms) {
       // Only the first 64 characters count.
       {"1." + std::string(62, '0') + "x", Real(1)},
       {"1." + std::string(61, '0') + "x", std::nullopt},
-      {"1." + std::string(59, '0') + "E123", Real(1000000) * Real(1000000)},
+      {"1." + std::string(59, '0') + "E123", Computed(1000000) * Real(1000000)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.token);
@@ -180,7 +180,7 @@ TEST(ParseRealTokenTest, RoundsTheExactDecimalOnce) {
   };
   for (const Quotient& q : quotients) {
     SCOPED_TRACE(q.token);
-    EXPECT_EQ(Parsed(q.token), Real(q.numerator) / Real(q.denominator));
+    EXPECT_EQ(Parsed(q.token), Computed(q.numerator) / Real(q.denominator));
   }
 
   // Decimal values exactly halfway between two reals, and just off halfway.
@@ -247,11 +247,11 @@ TEST(FormatFixedTest, RoundsTheExactValueHalfUp) {
       {"exactly fills", Real(-32768), 9, 2, "-32768.00"},
       {"never cut", Real(100), 5, 2, "100.00"},
       {"zero", Real(), 5, 0, "    0"},
-      {"zero from a negative quotient", Real(0) / Real(-5), 0, 2, "0.00"},
-      {"negative rounding to zero keeps its sign", Real(-1) / Real(300), 0, 2, "-0.00"},
-      {"1/3", Real(1) / Real(3), 0, 2, "0.33"},
-      {"2/3", Real(2) / Real(3), 0, 2, "0.67"},
-      {"7/2", Real(7) / Real(2), 0, 2, "3.50"},
+      {"zero from a negative quotient", Computed(0) / Real(-5), 0, 2, "0.00"},
+      {"negative rounding to zero keeps its sign", Computed(-1) / Real(300), 0, 2, "-0.00"},
+      {"1/3", Computed(1) / Real(3), 0, 2, "0.33"},
+      {"2/3", Computed(2) / Real(3), 0, 2, "0.67"},
+      {"7/2", Computed(7) / Real(2), 0, 2, "3.50"},
       // Twelve significant digits are kept, only eleven may print nonzero.
       {"twelfth digit prints 0", Parsed("123456789012"), 0, 2, "123456789010.00"},
       {"rounded past eleven digits", Exact(false, 199999999999, -1), 0, 0, "100000000000"},
@@ -274,7 +274,7 @@ TEST(FormatFixedTest, RoundsTheExactValueHalfUp) {
 }
 
 // Celsius from Fahrenheit as the conversion program computes it, one rounding per operation.
-Real Celsius(Real fahrenheit) { return (fahrenheit - 32) * 5 / 9; }
+Real Celsius(Real fahrenheit) { return (Computed(fahrenheit) - 32) * 5 / 9; }
 
 TEST(ChainTest, FahrenheitToCelsius) {
   struct Case {
@@ -301,7 +301,7 @@ TEST(ChainTest, RunErrors) {
   for (const char* dividend : {"5", "0"}) {
     SCOPED_TRACE(dividend);
     try {
-      (void)(Parsed(dividend) / Parsed("0"));
+      (void)(Computed(Parsed(dividend)) / Parsed("0"));
       ADD_FAILURE() << "no failure";
     } catch (const RunFailure& failure) {
       EXPECT_EQ(failure.number, kDivisionByZero);

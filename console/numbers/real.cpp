@@ -99,31 +99,33 @@ std::optional<Real> Real::Rounded(bool negative, u128 magnitude, int exponent2, 
   return result;
 }
 
-Real operator+(RealOperand a, Real b) { return Sum(a.value, b, a.where); }
+StatementReal operator+(StatementReal a, Real b) { return {a.where_, Sum(a.value_, b, a.where_)}; }
 
-Real operator-(RealOperand a, Real b) { return Sum(a.value, Negated(b), a.where); }
-
-Real operator*(RealOperand a, Real b) {
-  const Real& x = a.value;
-  if (x.IsZero() || b.IsZero()) return Real();
-  const u128 product = u128{x.Significand()} * b.Significand();
-  return Checked(
-      Real::Rounded(x.IsNegative() != b.IsNegative(), product, LowExponent(x) + LowExponent(b)),
-      a.where);
+StatementReal operator-(StatementReal a, Real b) {
+  return {a.where_, Sum(a.value_, Negated(b), a.where_)};
 }
 
-Real operator/(RealOperand a, Real b) {
-  const Real& x = a.value;
-  if (b.IsZero()) RaiseRunError(kDivisionByZero, a.where);
-  if (x.IsZero()) return Real();
+StatementReal operator*(StatementReal a, Real b) {
+  const Real& x = a.value_;
+  if (x.IsZero() || b.IsZero()) return {a.where_, Real()};
+  const u128 product = u128{x.Significand()} * b.Significand();
+  return {a.where_, Checked(Real::Rounded(x.IsNegative() != b.IsNegative(), product,
+                                          LowExponent(x) + LowExponent(b)),
+                            a.where_)};
+}
+
+StatementReal operator/(StatementReal a, Real b) {
+  const Real& x = a.value_;
+  if (b.IsZero()) RaiseRunError(kDivisionByZero, a.where_);
+  if (x.IsZero()) return {a.where_, Real()};
   // 64 extra bits give a quotient of at least 64 bits, well past the 41 rounding looks at.
   constexpr int kExtra = 64;
   const u128 dividend = u128{x.Significand()} << kExtra;
   const u128 quotient = dividend / b.Significand();
   const bool inexact = dividend % b.Significand() != 0;
-  return Checked(Real::Rounded(x.IsNegative() != b.IsNegative(), quotient,
-                               LowExponent(x) - LowExponent(b) - kExtra, inexact),
-                 a.where);
+  return {a.where_, Checked(Real::Rounded(x.IsNegative() != b.IsNegative(), quotient,
+                                          LowExponent(x) - LowExponent(b) - kExtra, inexact),
+                            a.where_)};
 }
 
 }  // namespace korvadel

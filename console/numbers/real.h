@@ -40,22 +40,24 @@ class Real {
   bool negative_ = false;
 };
 
-// The left operand of an arithmetic operator. Converting to it records the statement that
-// computes, so a fault names that statement (see CodeLocation).
-struct RealOperand {
-  RealOperand(Real value, CodeLocation where = CodeLocation::Current())
-      : value(value), where(where) {}
-  RealOperand(std::int32_t value, CodeLocation where = CodeLocation::Current())
-      : value(value), where(where) {}
-  Real value;
-  CodeLocation where;
-};
+// A real being computed by one statement. Arithmetic is written on it alone, so every computing
+// statement names itself, and a fault in any step of it reports that statement:
+//   const Real celsius = (StatementReal(At(0x0015), fahrenheit) - 32) * 5 / 9;
+class StatementReal {
+ public:
+  StatementReal(CodeLocation where, Real value) : where_(where), value_(value) {}
+  operator Real() const { return value_; }
 
-// Each operation rounds its exact result to the nearest real. Beyond the largest real: run-time
-// error 205; division by zero: run-time error 200 (both raised through RaiseRunError).
-Real operator+(RealOperand a, Real b);
-Real operator-(RealOperand a, Real b);
-Real operator*(RealOperand a, Real b);
-Real operator/(RealOperand a, Real b);
+  // Each operation rounds its exact result to the nearest real. Beyond the largest real: run-time
+  // error 205; division by zero: run-time error 200 (both raised through RaiseRunError).
+  friend StatementReal operator+(StatementReal a, Real b);
+  friend StatementReal operator-(StatementReal a, Real b);
+  friend StatementReal operator*(StatementReal a, Real b);
+  friend StatementReal operator/(StatementReal a, Real b);
+
+ private:
+  CodeLocation where_;
+  Real value_;
+};
 
 }  // namespace korvadel

@@ -93,41 +93,44 @@ TEST(RealTest, OperationsRoundTheExactResultOnce) {
     Real expected;
   };
   const std::vector<Case> cases = {
-      {"1 + half ulp ties to even", one + Exact(false, 1, -40), one},
-      {"1 + just over half ulp", one + Exact(false, kTwo39 + 1, -79),
+      {"1 + half ulp ties to even", Computed(one) + Exact(false, 1, -40), one},
+      {"1 + just over half ulp", Computed(one) + Exact(false, kTwo39 + 1, -79),
        Exact(false, kTwo39 + 1, -39)},
-      {"1 + just under half ulp", one + Exact(false, kTwo40 - 1, -80), one},
-      {"1 - half of the lower ulp ties to even", one - Exact(false, 1, -41), one},
-      {"1 - just over half of the lower ulp", one - Exact(false, kTwo39 + 1, -80),
+      {"1 + just under half ulp", Computed(one) + Exact(false, kTwo40 - 1, -80), one},
+      {"1 - half of the lower ulp ties to even", Computed(one) - Exact(false, 1, -41), one},
+      {"1 - just over half of the lower ulp", Computed(one) - Exact(false, kTwo39 + 1, -80),
        Exact(false, kTwo40 - 1, -40)},
-      {"-1 + just over half of the lower ulp", Real(-1) + Exact(false, kTwo39 + 1, -80),
+      {"-1 + just over half of the lower ulp", Computed(-1) + Exact(false, kTwo39 + 1, -80),
        Exact(true, kTwo40 - 1, -40)},
-      {"far below, added", big + one, big},
-      {"far below, subtracted across a power of two", big - one, big},
-      {"far below, away from zero", Real(-1) * big - Exact(false, 1, -100), Exact(true, 1, 100)},
-      {"far below, subtracted from an odd significand", big + Exact(false, 1, 61) - one,
+      {"far below, added", Computed(big) + one, big},
+      {"far below, subtracted across a power of two", Computed(big) - one, big},
+      {"far below, away from zero", Computed(-1) * big - Exact(false, 1, -100),
+       Exact(true, 1, 100)},
+      {"far below, subtracted from an odd significand", Computed(big) + Exact(false, 1, 61) - one,
        Exact(false, kTwo39 + 1, 61)},
-      {"far above", Exact(false, 3, -90) - big, Exact(true, 1, 100)},
-      {"difference changes sign", Real(3) - Real(5), Real(-2)},
-      {"x - x", Real(5) - Real(5), Real()},
-      {"-x + x", Real(-5) + Real(5), Real()},
-      {"0 - x", Real(0) - Real(7), Real(-7)},
-      {"product tie to even below", Real(1048577) * Real(1048577), Exact(false, 1099513724928, 0)},
-      {"product tie to even above", Real(1048577) * Real(1048579), Exact(false, 1099515822084, 0)},
-      {"product sign", Real(-3) * Real(4), Real(-12)},
-      {"product with zero", Real(-5) * Real(0), Real()},
-      {"1 / 3", Real(1) / Real(3), Exact(false, 733007751851, -41)},
-      {"-2 / 3", Real(-2) / Real(3), Exact(true, 733007751851, -40)},
-      {"1 / 10", Real(1) / Real(10), Exact(false, 879609302221, -43)},
+      {"far above", Computed(Exact(false, 3, -90)) - big, Exact(true, 1, 100)},
+      {"difference changes sign", Computed(3) - Real(5), Real(-2)},
+      {"x - x", Computed(5) - Real(5), Real()},
+      {"-x + x", Computed(-5) + Real(5), Real()},
+      {"0 - x", Computed(0) - Real(7), Real(-7)},
+      {"product tie to even below", Computed(1048577) * Real(1048577),
+       Exact(false, 1099513724928, 0)},
+      {"product tie to even above", Computed(1048577) * Real(1048579),
+       Exact(false, 1099515822084, 0)},
+      {"product sign", Computed(-3) * Real(4), Real(-12)},
+      {"product with zero", Computed(-5) * Real(0), Real()},
+      {"1 / 3", Computed(1) / Real(3), Exact(false, 733007751851, -41)},
+      {"-2 / 3", Computed(-2) / Real(3), Exact(true, 733007751851, -40)},
+      {"1 / 10", Computed(1) / Real(10), Exact(false, 879609302221, -43)},
       // The quotient's bits stop exactly at a tie; only the remainder shows it lies above.
-      {"quotient just over a tie", Exact(false, kTwo39, 0) / Exact(false, kTwo40 - 1, 0),
+      {"quotient just over a tie", Computed(Exact(false, kTwo39, 0)) / Exact(false, kTwo40 - 1, 0),
        Exact(false, kTwo39 + 1, -40)},
-      {"0 / -5", Real(0) / Real(-5), Real()},
-      {"-6 / -4", Real(-6) / Real(-4), Exact(false, 3, -1)},
-      {"product below the smallest", Smallest() * Smallest(), Real()},
-      {"quotient below the smallest", Real(-1) * Smallest() / Real(2), Real()},
+      {"0 / -5", Computed(0) / Real(-5), Real()},
+      {"-6 / -4", Computed(-6) / Real(-4), Exact(false, 3, -1)},
+      {"product below the smallest", Computed(Smallest()) * Smallest(), Real()},
+      {"quotient below the smallest", Computed(-1) * Smallest() / Real(2), Real()},
       {"product just below the smallest rounds up to it",
-       Exact(false, kTwo40 - 2, -40) * Exact(false, kTwo39 + 1, -167), Smallest()},
+       Computed(Exact(false, kTwo40 - 2, -40)) * Exact(false, kTwo39 + 1, -167), Smallest()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,19 +143,19 @@ TEST(RealTest, OverflowIsRunError205) {
   const Real halfUlp = Exact(false, 1, 86);
   const Real quarterUlp = Exact(false, 1, 85);
   // Rounding decides: a quarter ulp more stays, half an ulp more rounds up past the largest.
-  EXPECT_EQ(largest + quarterUlp, largest);
-  EXPECT_EQ(Real(0) - largest - quarterUlp, Real(-1) * largest);
+  EXPECT_EQ(Computed(largest) + quarterUlp, largest);
+  EXPECT_EQ(Computed(0) - largest - quarterUlp, Real(Computed(-1) * largest));
 
   struct Case {
     const char* name;
     Real (*compute)(Real largest, Real halfUlp);
   };
   const std::vector<Case> cases = {
-      {"sum", [](Real x, Real) { return x + x; }},
-      {"product", [](Real x, Real) { return x * Real(2); }},
-      {"quotient", [](Real x, Real) { return x / Exact(false, 1, -1); }},
-      {"sum tie", [](Real x, Real h) { return x + h; }},
-      {"negative difference tie", [](Real x, Real h) { return Real(0) - x - h; }},
+      {"sum", [](Real x, Real) -> Real { return Computed(x) + x; }},
+      {"product", [](Real x, Real) -> Real { return Computed(x) * 2; }},
+      {"quotient", [](Real x, Real) -> Real { return Computed(x) / Exact(false, 1, -1); }},
+      {"sum tie", [](Real x, Real h) -> Real { return Computed(x) + h; }},
+      {"negative difference tie", [](Real x, Real h) -> Real { return Computed(0) - x - h; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,7 +172,7 @@ TEST(RealTest, DivisionByZeroIsRunError200) {
   for (const std::int32_t dividend : {5, 0, -5}) {
     SCOPED_TRACE(dividend);
     try {
-      (void)(Real(dividend) / Real(0));
+      (void)(Computed(dividend) / Real(0));
       ADD_FAILURE() << "no failure";
     } catch (const RunFailure& failure) {
       EXPECT_EQ(failure.number, kDivisionByZero);

@@ -12,6 +12,10 @@ inline Real Exact(bool negative, std::uint64_t magnitude, int exponent2) {
   return Real::Rounded(negative, magnitude, exponent2).value();
 }
 
+// Arithmetic on x. Where a fault is reported is the location test's subject; one number serves
+// here.
+inline StatementReal Computed(Real x) { return {At(0x0001), x}; }
+
 inline Real Largest() { return Exact(false, (std::uint64_t{1} << 40) - 1, 126 - 39); }
 inline Real Smallest() { return Exact(false, 1, -128); }
 

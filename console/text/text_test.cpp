@@ -5,6 +5,7 @@
 
 #include "cp1252.h"
 #include "outside_text.h"
+#include "shown_cell.h"
 #include "utf8_decoder.h"
 
 namespace korvadel {
@@ -43,6 +44,19 @@ std::vector<char32_t> Decode(const std::string& bytes) {
     if (const auto c = decoder.Feed(static_cast<std::uint8_t>(b))) out.push_back(*c);
   }
   return out;
+}
+
+TEST(ShownCellTest, AControlCodeIsABlankAndTheRestTheirCodePageCharacter) {
+  struct Case {
+    std::uint8_t code;
+    char32_t shown;
+  };
+  const std::vector<Case> cases = {
+      {0x00, U' '},      {0x1B, U' '},      {0x1F, U' '},      {0x7F, U' '},
+      {0x20, U' '},      {'A', U'A'},       {0x7E, U'~'},      {0x80, U'\u20AC'},
+      {0x81, U'\uFFFD'}, {0x9B, U'\u203A'}, {0xA0, U'\u00A0'}, {0xFF, U'\u00FF'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownCharacter(c.code), c.shown) << int{c.code};
 }
 
 TEST(Utf8DecoderTest, DecodesWellFormedAndDropsTheRest) {

@@ -1,6 +1,6 @@
 #include "line_take.h"
 
-#include "keys.h"
+#include "console_input.h"
 
 namespace korvadel {
 

@@ -11,9 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include "console_input.h"
 #include "cp1252.h"
-#include "input_policy.h"
-#include "keys.h"
 #include "write_all.h"
 
 namespace korvadel {
@@ -48,6 +47,8 @@ StreamDevice::StreamDevice(int inputFd, int outputFd, int errorFd)
       printer_(terminal_.Echoes() == InputTerminal::Echo::kLineMode) {}
 
 void StreamDevice::ShowScreen(const ScreenView& view) {
+  // The console presents every key before it waits again, so this is the line as it stands.
+  lineOpen_ = view.lineInputStart.has_value() && *view.lineInputStart != view.screen.Cursor();
   if (terminal_.Echoes() == InputTerminal::Echo::kByDevice) echoPending_ += echo_.Update(view);
   pending_ += printer_.Update(view);
   if (pending_.size() >= kFlushThreshold) Flush();
@@ -69,13 +70,11 @@ ConsoleInput StreamDevice::WaitForInput() {
         if (terminal_.IsEndOfFileKey(byte)) {
           // As in the terminal's line mode: on an empty line it ends the input; after typed
           // characters a second one right after it does, the line counting as the last one.
-          if (echo_.ShowsNothing()) lineOpen_ = false;
           if (!lineOpen_ || std::exchange(endOfFileKeyLast_, true)) return EndOfInput();
           break;
         }
         endOfFileKeyLast_ = false;
         if (const auto character = decoder_.Feed(byte)) {
-          lineOpen_ = KeyFromCharacter(*character) != keys::kEnter;
           return ConsoleInput::Character(*character);
         }
         break;
@@ -110,10 +109,7 @@ std::size_t StreamDevice::TakeTypedRun(char32_t* out, std::size_t max) {
   }
   const std::string_view run = input_.TakePrintableRun(max);
   for (std::size_t i = 0; i < run.size(); ++i) out[i] = static_cast<unsigned char>(run[i]);
-  if (!run.empty()) {
-    lineOpen_ = true;
-    endOfFileKeyLast_ = false;
-  }
+  if (!run.empty()) endOfFileKeyLast_ = false;
   return run.size();
 }
 

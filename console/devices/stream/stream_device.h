@@ -62,7 +62,7 @@ class StreamDevice final : public ConsoleDevice {
   std::string pending_;                       // output not yet written
   std::optional<ConsoleInput> interruption_;  // the signal that cut a write short
   std::string failure_;
-  // Keys were taken since the last Enter: a line is open.
+  // The console's view shows a line being typed that holds a character.
   bool lineOpen_ = false;
   // The last byte was the terminal's end-of-file key, which handed a line over without Enter.
   bool endOfFileKeyLast_ = false;

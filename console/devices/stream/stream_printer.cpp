@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cp1252.h"
+#include "shown_cell.h"
 
 namespace korvadel {
 
@@ -30,7 +31,7 @@ void StreamPrinter::AppendRow(std::string& out, const ScreenBuffer& screen, int 
   char bytes[ScreenBuffer::kColumns * kMaxUtf8Length];
   std::size_t length = 0;
   for (int column = written_.column; column < end; ++column) {
-    length += EncodeUtf8(UnicodeFromCp1252(screen.Cell(row, column)), bytes + length);
+    length += EncodeUtf8(ShownCharacter(screen.Cell(row, column)), bytes + length);
   }
   out.append(bytes, length);
   written_.column = std::max(written_.column, end);

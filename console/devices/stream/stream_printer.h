@@ -8,7 +8,8 @@ namespace korvadel {
 
 // The screen as a stream of rows: each row the cursor leaves is written with "\n", the row the
 // cursor is on as far as it has been written. A line being typed is held back until its Enter,
-// so it appears as it stands after its Backspaces.
+// so it appears as it stands after its Backspaces. A cell is written as every screen shows it: a
+// control code as a blank, so that a script's output never carries one the screen did not show.
 class StreamPrinter {
  public:
   // When the terminal on standard input already echoed each typed line, it is not written again.

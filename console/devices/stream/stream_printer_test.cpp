@@ -23,6 +23,13 @@ TEST(StreamPrinterTest, WritesRowsAsTheCursorLeavesThem) {
   EXPECT_EQ(printer.Update({screen, {}, kView}), "c\n\n \xC2\xB1");
 }
 
+TEST(StreamPrinterTest, WritesAControlCodeAsTheBlankTheScreenShows) {
+  ScreenBuffer screen;
+  StreamPrinter printer(false);
+  PutText(screen, "a\x1b[2J\x7F\tb");
+  EXPECT_EQ(printer.Update({screen, {}, kView}), "a [2J  b");
+}
+
 TEST(StreamPrinterTest, HoldsATypedLineBackUntilItsEnter) {
   ScreenBuffer screen;
   StreamPrinter printer(false);

@@ -16,8 +16,6 @@ class TypedLineEcho {
   // The echo written again where the terminal's cursor now is, after something else wrote there
   // (the shell, while the program was stopped).
   std::string Rewrite() const;
-  // No character of a line is shown: none is being typed, or all were erased.
-  bool ShowsNothing() const { return shown_.empty(); }
 
  private:
   std::string shown_;  // the Windows-1252 characters the terminal shows of the line

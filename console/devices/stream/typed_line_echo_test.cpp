@@ -21,11 +21,9 @@ TEST(TypedLineEchoTest, EchoesEachChangeAndErasesTheLineAtItsEnter) {
   screen.EraseBack();
   PutText(screen, "5");
   EXPECT_EQ(echo.Update({screen, start, kView}), "\b \b\b \b5");
-  EXPECT_FALSE(echo.ShowsNothing());
   EXPECT_EQ(echo.Rewrite(), "15");
   screen.NewRow();
   EXPECT_EQ(echo.Update({screen, {}, kView}), "\b \b\b \b");
-  EXPECT_TRUE(echo.ShowsNothing());
   PutText(screen, "output");
   EXPECT_EQ(echo.Update({screen, {}, kView}), "");
 }

@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "cp1252.h"
+#include "shown_cell.h"
 
 namespace korvadel {
 
 namespace {
-// The control codes, which the console never stores, as blanks.
-char32_t Shown(std::uint8_t code) {
-  return code < 0x20 || code == 0x7F ? U' ' : UnicodeFromCp1252(code);
-}
-
 // -1 when nothing was written.
 int LastRowWritten(const ScreenBuffer& screen) {
   int last = -1;
@@ -27,11 +23,11 @@ std::size_t FinalRowsText(const ScreenBuffer& screen, char* out, std::size_t siz
   const int lastRow = LastRowWritten(screen);
   for (int row = 0; row <= lastRow; ++row) {
     int end = ScreenBuffer::kColumns;
-    while (end > 0 && Shown(screen.Cell(row, end - 1)) == U' ') --end;
+    while (end > 0 && ShownCharacter(screen.Cell(row, end - 1)) == U' ') --end;
     const std::size_t before = length;
     for (int column = 0; column < end; ++column) {
       if (size - length < kMaxUtf8Length + 2) return before;
-      length += EncodeUtf8(Shown(screen.Cell(row, column)), out + length);
+      length += EncodeUtf8(ShownCharacter(screen.Cell(row, column)), out + length);
     }
     if (size - length < 2) return before;
     out[length++] = '\r';

@@ -173,8 +173,7 @@ TEST(TerminalDeviceTest, TheErrorBoxStandsOverTheScreenUntilItsOk) {
     EXPECT_EQ(screen[6], kQuestion);
     // Below the cursor's row 10, which it leaves in view with the typed number above it.
     const int messageRow = 17;
-    EXPECT_THAT(screen[messageRow],
-                ContainsRegex("\\(X\\) +Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."));
+    EXPECT_THAT(screen[messageRow], ContainsRegex("\\(X\\) +Runtime error 106 at DC1B:0051\\."));
     EXPECT_EQ(screen[9], kFirstPrompt + "x");
     EXPECT_EQ(screen[10], "");
     const int buttonRow = messageRow + 2;
@@ -255,8 +254,7 @@ TEST(TerminalDeviceTest, ASmallTerminalMarksTheEdgesWithMoreAndKeepsTheBoxWhole)
   ASSERT_TRUE(pane.WaitForText("[  OK  ]"));
   EXPECT_TRUE(pane.WaitForScreen([](const std::vector<std::string>& rows) {
     for (const std::string& row : rows) {
-      if (std::regex_search(
-              row, std::regex("\\(X\\) +Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\."))) {
+      if (std::regex_search(row, std::regex("\\(X\\) +Runtime error 106 at DC1B:0051\\."))) {
         return true;
       }
     }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "cp1252.h"
 #include "key_labels.h"
 #include "message_box.h"
+#include "shown_cell.h"
 
 namespace korvadel {
 
@@ -17,12 +17,6 @@ std::string Capability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
   return value;
-}
-
-// A cell as the terminal shows it; the control codes, which the console never stores, as blanks.
-wchar_t ShownCharacter(std::uint8_t code) {
-  if (code < 0x20 || code == 0x7F) return L' ';
-  return static_cast<wchar_t>(UnicodeFromCp1252(code));
 }
 
 void PlaceCursor(const ScreenBuffer& cells, const Viewport& view, bool boxShown) {
@@ -81,8 +75,6 @@ void TerminalScreen::UpdateSize() {
   ForgetDrawn();
 }
 
-int TerminalScreen::Rows() const { return LINES; }
-
 int TerminalScreen::Columns() const { return COLS; }
 
 int TerminalScreen::ViewRows() const {
@@ -131,7 +123,8 @@ void TerminalScreen::DrawStatusRow(const Viewport& view) {
 void TerminalScreen::DrawChangedCells(const ScreenBuffer& cells, const Viewport& view) {
   for (int row = 0; row < view.Rows(); ++row) {
     for (int column = 0; column < view.Columns(); ++column) {
-      const wchar_t shown = ShownCharacter(cells.Cell(view.Top() + row, view.Left() + column));
+      const auto shown =
+          static_cast<wchar_t>(ShownCharacter(cells.Cell(view.Top() + row, view.Left() + column)));
       wchar_t& drawn = drawn_[row][column];
       if (drawnValid_ && drawn == shown) continue;
       drawn = shown;

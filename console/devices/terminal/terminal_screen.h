@@ -31,7 +31,6 @@ class TerminalScreen {
   void Leave();
   // Takes the terminal's size anew after a resize.
   void UpdateSize();
-  int Rows() const;
   int Columns() const;
   // The terminal's rows that show the console's screen: all, less one for the status row where
   // the terminal is too small for the screen.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cp1252.h"
+#include "shown_cell.h"
 #include "window_colours.h"
 
 namespace korvadel {
@@ -13,12 +14,12 @@ namespace korvadel {
 namespace {
 Fl_Color FlColour(Rgb colour) { return fl_rgb_color(colour.red, colour.green, colour.blue); }
 
-// Each Windows-1252 code as the UTF-8 that FLTK 1.3 draws.
+// Each cell's code as the UTF-8 that FLTK 1.3 draws.
 const std::array<std::string, 256>& Glyphs() {
   static const std::array<std::string, 256> glyphs = [] {
     std::array<std::string, 256> table;
     for (int code = 0; code < 256; ++code) {
-      AppendUtf8(table[code], UnicodeFromCp1252(static_cast<std::uint8_t>(code)));
+      AppendUtf8(table[code], ShownCharacter(static_cast<std::uint8_t>(code)));
     }
     return table;
   }();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device_request.h"
+#include "console_device.h"
 
 namespace korvadel {
 

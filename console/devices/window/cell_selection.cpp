@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cp1252.h"
+#include "shown_cell.h"
 
 namespace korvadel {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int kLastColumn = ScreenBuffer::kColumns - 1;
 constexpr std::uint8_t kNoBreakSpace = 0xA0;
 
-bool IsBlank(std::uint8_t code) { return code <= ' ' || code == kNoBreakSpace; }
+bool IsBlank(std::uint8_t code) { return ShownCharacter(code) == U' ' || code == kNoBreakSpace; }
 
 // A double click takes a run of cells of one class: blanks, word cells (letters, digits and what
 // numbers, times, dates and addresses hold) or other signs.
@@ -97,7 +98,7 @@ std::string SelectedText(const CellRows& cells, const CellSpan& span) {
     if (row != span.first.row) text += '\n';
     for (int column = from; column <= to; ++column) {
       const std::uint8_t code = cells[row][column];
-      AppendUtf8(text, code < ' ' ? U' ' : UnicodeFromCp1252(code));
+      AppendUtf8(text, ShownCharacter(code));
     }
   }
   return text;

@@ -14,6 +14,7 @@ const std::vector<std::string> kRows = {
     "Caf\xE9 \xAE",  // Windows-1252
     "",
     "  07:05:09 h",
+    "x\x1b\x7Fy\x7F\a",  // control codes, shown as blanks
 };
 
 CellRows Cells() {
@@ -70,6 +71,12 @@ TEST(CellSelectionTest, CopiesWhatTheDragDoubleOrTripleClickCovers) {
        {0, 50},
        SelectionUnit::kRow,
        "Answer is :   (12 + 30) =     42.00\nCaf\xC3\xA9 \xC2\xAE\n"},
+      {"a drag over control codes copies their blanks",
+       {4, 0},
+       {4, 79},
+       SelectionUnit::kCell,
+       "x  y"},
+      {"a double click on a control code", {4, 2}, {4, 2}, SelectionUnit::kWord, ""},
   };
   const CellRows cells = Cells();
   for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 #include "program_icon.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -9,14 +8,6 @@ namespace korvadel {
 
 namespace {
 using Kind = IconShape::Kind;
-
-// The console window every icon shows, on a 64-unit square.
-constexpr std::array<IconShape, 4> kFrame = {{
-    {Kind::kRect, 4, 8, 60, 56, 5, 0x2B3A55},
-    {Kind::kRect, 4, 8, 60, 17, 5, 0x41577F},
-    {Kind::kRect, 4, 13, 60, 17, 0, 0x41577F},
-    {Kind::kRect, 8, 19, 56, 52, 0, 0xFBFBF6},
-}};
 
 bool Inside(const IconShape& shape, double x, double y) {
   switch (shape.kind) {
@@ -47,7 +38,7 @@ std::optional<std::uint32_t> ColourAt(const std::vector<IconShape>& shapes, doub
 }  // namespace
 
 std::vector<std::uint8_t> ProgramIconRgba(std::span<const IconShape> mark, int size) {
-  std::vector<IconShape> shapes(kFrame.begin(), kFrame.end());
+  std::vector<IconShape> shapes(kIconFrame.begin(), kIconFrame.end());
   shapes.insert(shapes.end(), mark.begin(), mark.end());
   // Four by four samples a pixel smooth the edges.
   constexpr int kSamples = 4;

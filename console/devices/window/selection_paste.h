@@ -5,8 +5,8 @@
 #include <deque>
 #include <string>
 
+#include "console_device.h"
 #include "console_input.h"
-#include "device_request.h"
 
 namespace korvadel {
 
