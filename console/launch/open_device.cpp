@@ -57,6 +57,12 @@ OpenedDevice OpenTerminalDevice(const ProgramInfo& program) {
 }
 
 OpenedDevice OpenWindowDevice(const ProgramInfo& program) {
+#ifdef KRV_GTK_WINDOW_PLUGIN
+  // GTK finds its display itself, a Wayland one too.
+  if (const char* chosen = std::getenv("KORVADEL_WINDOW"); chosen && std::string(chosen) == "gtk") {
+    return OpenPluginDevice(KRV_GTK_WINDOW_PLUGIN, "gtk window", program);
+  }
+#endif
 #ifdef KRV_WINDOW_PLUGIN
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
