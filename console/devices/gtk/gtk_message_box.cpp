@@ -17,8 +17,10 @@ constexpr int kButtonWidth = 88;
 GtkMessageBox::GtkMessageBox(const std::string& message, GtkWindow* owner,
                              std::deque<ConsoleInput>& inputs)
     : inputs_(inputs),
-      window_(GTK_WINDOW(g_object_new(GTK_TYPE_WINDOW, "accessible-role",
-                                      GTK_ACCESSIBLE_ROLE_ALERT_DIALOG, nullptr))) {
+      // The alert role, which AT-SPI gives screen readers as an alert: GTK 4.8 gives its alert
+      // dialog role as a plain dialog.
+      window_(GTK_WINDOW(
+          g_object_new(GTK_TYPE_WINDOW, "accessible-role", GTK_ACCESSIBLE_ROLE_ALERT, nullptr))) {
   g_object_ref_sink(window_);
   gtk_window_set_title(window_, "");
   gtk_window_set_resizable(window_, FALSE);

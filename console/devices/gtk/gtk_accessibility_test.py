@@ -1,0 +1,239 @@
+"""reckon's GTK window as a screen reader meets it: under an X server of the test's own (Xvfb) and a
+session bus of its own, which starts the accessibility bus, the window's caption, its screen's
+rows, its caret, what typing changes and the error box are read through AT-SPI (pyatspi), while
+xdotool types into the window as a user would."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+SKIPPED = 77
+NEEDED = ['Xvfb', 'xdotool', 'dbus-run-session', '/usr/libexec/at-spi-bus-launcher']
+
+RECKON = os.environ['RECKON_PATH']
+CAPTION = 'Calculator v1.0 - Korvadel Creations'
+ROWS = 25
+TIME_OUT = 15  # seconds
+CLOSED = 255
+
+
+def missing_tools():
+    return [tool for tool in NEEDED if shutil.which(tool) is None]
+
+
+if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
+    # A session bus of the test's own, so that no desktop's assistive technologies see the window
+    # and the window sees no desktop's settings.
+    if missing_tools():
+        print('skipped: not installed: ' + ' '.join(missing_tools()))
+        sys.exit(SKIPPED)
+    os.execvpe('dbus-run-session', ['dbus-run-session', '--', sys.executable] + sys.argv,
+               dict(os.environ, KRV_PRIVATE_SESSION='1'))
+
+import pyatspi  # noqa: E402  (only on the private bus)
+from gi.repository import GLib  # noqa: E402
+
+
+def poll_until(done, seconds=TIME_OUT):
+    """Turns the events over until `done()` gives something; gives it, or None on time-out."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            value = done()
+        except GLib.GError:  # an object that went away as it was read
+            value = None
+        if value:
+            return value
+        time.sleep(0.02)
+    return None
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def stream_rows(keys):
+    """The rows the stream device writes for these keys, the same dialogue's screen."""
+    run = subprocess.run([RECKON, '--stream'], input=keys.encode(), capture_output=True,
+                         check=False)
+    return run.stdout.decode().split('\n')
+
+
+def screen_of(rows):
+    """The 25 rows as the window's text holds them: without their trailing blanks, one line each."""
+    shown = [row.rstrip(' ') for row in rows][-ROWS:]
+    return shown + [''] * (ROWS - len(shown))
+
+
+class XServer:
+    """Xvfb on a display number it picks itself."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1280x1024x24', '-nolisten',
+             'tcp'], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            self.display = ':' + numbers.readline().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class GtkWindowAccessibilityTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = XServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def setUp(self):
+        self.program = None
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.events.append, 'object:text-changed')
+
+    def tearDown(self):
+        pyatspi.Registry.deregisterEventListener(self.events.append, 'object:text-changed')
+        if self.program is None:
+            return
+        if self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+        self.program.stdout.close()
+        self.program.stderr.close()
+
+    def open_reckon(self):
+        """Starts reckon in its GTK window; gives its frame, once a screen reader finds it."""
+        env = dict(os.environ, DISPLAY=self.server.display, KORVADEL_WINDOW='gtk')
+        env.pop('WAYLAND_DISPLAY', None)
+        self.program = subprocess.Popen([RECKON, '--window'], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        frame = poll_until(lambda: self.frame_named(CAPTION))
+        self.assertIsNotNone(frame, 'no frame named ' + CAPTION)
+        self.xdotool('search', '--sync', '--name', '^' + re.escape(CAPTION) + '$',
+                     'windowfocus', '--sync')
+        return frame
+
+    def frame_named(self, name):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None:
+                continue
+            for window in application:
+                if window is not None and window.getRole() == pyatspi.ROLE_FRAME and \
+                        window.name == name:
+                    return window
+        return None
+
+    def application(self):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == self.program.pid:
+                return application
+        return None
+
+    def screen_text(self, frame):
+        texts = [node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_TEXT]
+        self.assertEqual(len(texts), 1, 'the screen is one text')
+        return texts[0].queryText()
+
+    def rows(self, text):
+        return text.getText(0, -1).split('\n')
+
+    def wait_for_rows(self, text, rows):
+        poll_until(lambda: self.rows(text) == rows)
+        self.assertEqual(self.rows(text), rows)
+
+    def caret_cell(self, text):
+        before = text.getText(0, text.caretOffset)
+        return before.count('\n'), len(before) - before.rfind('\n') - 1
+
+    def xdotool(self, *arguments):
+        subprocess.run(['xdotool'] + list(arguments), check=True,
+                       env=dict(os.environ, DISPLAY=self.server.display))
+
+    def type_line(self, line):
+        if line:
+            self.xdotool('type', '--delay', '20', line)
+        self.xdotool('key', 'Return')
+
+    def finish(self):
+        try:
+            self.program.wait(TIME_OUT)
+        except subprocess.TimeoutExpired:
+            self.fail('the program did not end')
+        return self.program.returncode
+
+    def test_the_screens_rows_caret_and_changes_are_read_through_a_whole_dialogue(self):
+        frame = self.open_reckon()
+        text = self.screen_text(frame)
+        self.wait_for_rows(text, screen_of(stream_rows('')))
+        self.assertEqual(self.caret_cell(text), (7, 0))  # where the answer is typed
+
+        # Typing tells what was typed, not the whole row again.
+        self.events.clear()
+        self.xdotool('type', 'A')
+        poll_until(lambda: self.rows(text)[7] == 'A')
+        inserted = [event.any_data for event in self.events
+                    if event.type == 'object:text-changed:insert']
+        self.assertEqual(inserted, ['A'])
+        self.assertEqual(self.caret_cell(text), (7, 1))
+
+        keys = 'A\n12\n30\n'
+        self.xdotool('key', 'Return')
+        self.type_line('12')
+        self.type_line('30')
+        self.wait_for_rows(text, screen_of(stream_rows(keys)))
+        self.assertTrue(poll_until(lambda: self.caret_cell(text) == (20, 25)))
+
+        self.type_line('')
+        self.assertEqual(self.finish(), 0)
+        self.assertEqual(self.program.stderr.read(), b'')
+
+    def test_the_error_box_is_an_alert_whose_message_and_focused_ok_are_read(self):
+        self.open_reckon()
+        self.type_line('A')
+        self.type_line('12x')
+        alert = poll_until(lambda: next(
+            (window for window in self.application() if window.getRole() == pyatspi.ROLE_ALERT),
+            None))
+        self.assertIsNotNone(alert, 'no alert')
+        # The message, and the button's own label.
+        labels = [node.name for node in descendants(alert) if node.getRole() == pyatspi.ROLE_LABEL]
+        self.assertEqual(len(labels), 2, labels)
+        message = re.fullmatch(r'Runtime error (\d+) at [0-9A-F]{4}:[0-9A-F]{4}\.', labels[0])
+        self.assertIsNotNone(message, labels[0])
+        buttons = [node for node in descendants(alert)
+                   if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        self.assertEqual([button.name for button in buttons], ['OK'])
+        self.assertTrue(poll_until(
+            lambda: buttons[0].getState().contains(pyatspi.STATE_FOCUSED)), 'OK has no focus')
+
+        # A screen reader's user presses OK.
+        action = buttons[0].queryAction()
+        action.doAction(0)
+        self.assertEqual(self.finish(), int(message.group(1)))
+
+    def test_after_a_break_the_inactive_caption_is_the_windows_name(self):
+        frame = self.open_reckon()
+        self.xdotool('key', 'ctrl+c')
+        self.assertTrue(poll_until(lambda: frame.name == '(Inactive ' + CAPTION + ')'),
+                        frame.name)
+        self.xdotool('key', 'ctrl+q')
+        self.assertEqual(self.finish(), CLOSED)
+
+
+if __name__ == '__main__':
+    unittest.main()
