@@ -12,12 +12,13 @@ import time
 import unittest
 
 SKIPPED = 77
-NEEDED = ['Xvfb', 'xdotool', 'dbus-run-session', '/usr/libexec/at-spi-bus-launcher']
+NEEDED = ['Xvfb', 'xdotool', 'xclip', 'dbus-run-session', '/usr/libexec/at-spi-bus-launcher']
 
 RECKON = os.environ['RECKON_PATH']
 CAPTION = 'Calculator v1.0 - Korvadel Creations'
 ROWS = 25
 TIME_OUT = 15  # seconds
+COLUMNS = 80
 CLOSED = 255
 
 
@@ -70,8 +71,9 @@ def stream_rows(keys):
 
 
 def screen_of(rows):
-    """The 25 rows as the window's text holds them: without their trailing blanks, one line each."""
-    shown = [row.rstrip(' ') for row in rows][-ROWS:]
+    """The 25 rows as the window's text holds them, one line each: without their trailing blanks,
+    but for the last, the cursor's, which keeps them up to the cursor."""
+    shown = ([row.rstrip(' ') for row in rows[:-1]] + rows[-1:])[-ROWS:]
     return shown + [''] * (ROWS - len(shown))
 
 
@@ -124,8 +126,8 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         frame = poll_until(lambda: self.frame_named(CAPTION))
         self.assertIsNotNone(frame, 'no frame named ' + CAPTION)
-        self.xdotool('search', '--sync', '--name', '^' + re.escape(CAPTION) + '$',
-                     'windowfocus', '--sync')
+        self.window = self.xdotool('search', '--sync', '--name', '^' + re.escape(CAPTION) + '$')
+        self.xdotool('windowfocus', '--sync', self.window)
         return frame
 
     def frame_named(self, name):
@@ -161,8 +163,10 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         return before.count('\n'), len(before) - before.rfind('\n') - 1
 
     def xdotool(self, *arguments):
-        subprocess.run(['xdotool'] + list(arguments), check=True,
-                       env=dict(os.environ, DISPLAY=self.server.display))
+        """Runs xdotool; gives the first line it wrote."""
+        run = subprocess.run(['xdotool'] + list(arguments), check=True, stdout=subprocess.PIPE,
+                             env=dict(os.environ, DISPLAY=self.server.display))
+        return (run.stdout.decode().splitlines() or [''])[0]
 
     def type_line(self, line):
         if line:
@@ -225,6 +229,71 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         action = buttons[0].queryAction()
         action.doAction(0)
         self.assertEqual(self.finish(), int(message.group(1)))
+
+    def offer(self, selection, text):
+        """xclip holding `text` as the selection, until the test ends."""
+        offering = subprocess.Popen(['xclip', '-quiet', '-selection', selection],
+                                    stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL,
+                                    env=dict(os.environ, DISPLAY=self.server.display))
+        offering.stdin.write(text.encode())
+        offering.stdin.close()
+        self.addCleanup(lambda: (offering.kill(), offering.wait()))
+        self.assertTrue(poll_until(lambda: self.selection(selection) == text))
+
+    def selection(self, selection):
+        read = subprocess.run(['xclip', '-o', '-selection', selection], capture_output=True,
+                              check=False, timeout=TIME_OUT,
+                              env=dict(os.environ, DISPLAY=self.server.display))
+        return read.stdout.decode() if read.returncode == 0 else None
+
+    def window_size(self):
+        geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', self.window],
+                                  check=True, capture_output=True,
+                                  env=dict(os.environ, DISPLAY=self.server.display))
+        values = dict(line.split('=') for line in geometry.stdout.decode().split())
+        return int(values['WIDTH']), int(values['HEIGHT'])
+
+    def click_cell(self, row, column, button, clicks=1):
+        """Clicks in a cell of the window, which is as large as the 80 x 25 cells and a margin
+        that is small beside a cell (GTK 4.8 gives no character's place through AT-SPI)."""
+        width, height = self.window_size()
+        x = (column + 0.5) * width // COLUMNS
+        y = (row + 0.5) * height // ROWS
+        self.xdotool('mousemove', '--window', self.window, '--sync', str(int(x)), str(int(y)),
+                     'click', '--repeat', str(clicks), str(button))
+
+    def test_the_clipboard_primary_and_zoom_keys_do_what_the_consoles_table_says(self):
+        frame = self.open_reckon()
+        text = self.screen_text(frame)
+        self.wait_for_rows(text, screen_of(stream_rows('')))
+        # Pasted keys type the dialogue: the clipboard's with Ctrl+Shift+V, PRIMARY's with the
+        # middle button.
+        self.offer('clipboard', 'A\n12\n')
+        self.xdotool('key', 'ctrl+shift+v')
+        self.wait_for_rows(text, screen_of(stream_rows('A\n12\n')))
+        self.offer('primary', '30\n')
+        self.click_cell(0, 0, 2)
+        rows = screen_of(stream_rows('A\n12\n30\n'))
+        self.wait_for_rows(text, rows)
+
+        # A double click selects a word, which becomes PRIMARY, and Ctrl+Shift+C copies it.
+        row = rows.index('Korvadel Creations')
+        self.click_cell(row, 3, 1, clicks=2)
+        self.assertTrue(poll_until(lambda: self.selection('primary') == 'Korvadel'))
+        self.xdotool('key', 'ctrl+shift+c')
+        self.assertTrue(poll_until(lambda: self.selection('clipboard') == 'Korvadel'))
+
+        # Ctrl+plus makes larger cells and grows the window to them; Ctrl+wheel down undoes it.
+        size = self.window_size()
+        self.xdotool('key', 'ctrl+plus')
+        self.assertTrue(poll_until(lambda: self.window_size() > size))
+        self.xdotool('keydown', 'ctrl', 'click', '5', 'keyup', 'ctrl')
+        self.assertTrue(poll_until(lambda: self.window_size() == size))
+        self.assertEqual(self.rows(text), rows)
+
+        self.type_line('')
+        self.assertEqual(self.finish(), 0)
 
     def test_after_a_break_the_inactive_caption_is_the_windows_name(self):
         frame = self.open_reckon()
