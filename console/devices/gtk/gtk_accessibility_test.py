@@ -12,10 +12,11 @@ import time
 import unittest
 
 SKIPPED = 77
-NEEDED = ['Xvfb', 'xdotool', 'xclip', 'dbus-run-session', '/usr/libexec/at-spi-bus-launcher']
+NEEDED = ['Xvfb', 'xdotool', 'xclip', 'xprop', 'dbus-run-session', '/usr/libexec/at-spi-bus-launcher']
 
 RECKON = os.environ['RECKON_PATH']
 CAPTION = 'Calculator v1.0 - Korvadel Creations'
+DESKTOP_ID = 'test.korvadel.reckon'
 ROWS = 25
 TIME_OUT = 15  # seconds
 COLUMNS = 80
@@ -53,6 +54,11 @@ def poll_until(done, seconds=TIME_OUT):
             return value
         time.sleep(0.02)
     return None
+
+
+def settle():
+    """Lets the events that are on their way arrive."""
+    poll_until(lambda: False, seconds=0.3)
 
 
 def descendants(accessible):
@@ -182,24 +188,33 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
 
     def test_the_screens_rows_caret_and_changes_are_read_through_a_whole_dialogue(self):
         frame = self.open_reckon()
+        # The shell matches the window to the launcher by its class.
+        window_class = subprocess.run(['xprop', '-id', self.window, 'WM_CLASS'], check=True,
+                                      capture_output=True,
+                                      env=dict(os.environ, DISPLAY=self.server.display))
+        self.assertIn(f'= "{DESKTOP_ID}", ', window_class.stdout.decode())
         text = self.screen_text(frame)
         self.wait_for_rows(text, screen_of(stream_rows('')))
         self.assertEqual(self.caret_cell(text), (7, 0))  # where the answer is typed
 
+        self.type_line('A')
+        self.wait_for_rows(text, screen_of(stream_rows('A\n')))
+        self.assertEqual(self.caret_cell(text), (9, 22))
+
         # Typing tells what was typed, not the whole row again.
+        settle()
         self.events.clear()
-        self.xdotool('type', 'A')
-        poll_until(lambda: self.rows(text)[7] == 'A')
+        self.xdotool('type', '1')
+        self.assertTrue(poll_until(lambda: self.rows(text)[9] == '1st Numeric Value  :  1'))
+        settle()
         inserted = [event.any_data for event in self.events
                     if event.type == 'object:text-changed:insert']
-        self.assertEqual(inserted, ['A'])
-        self.assertEqual(self.caret_cell(text), (7, 1))
+        self.assertEqual(inserted, ['1'])
+        self.assertEqual(self.caret_cell(text), (9, 23))
 
-        keys = 'A\n12\n30\n'
-        self.xdotool('key', 'Return')
-        self.type_line('12')
+        self.type_line('2')
         self.type_line('30')
-        self.wait_for_rows(text, screen_of(stream_rows(keys)))
+        self.wait_for_rows(text, screen_of(stream_rows('A\n12\n30\n')))
         self.assertTrue(poll_until(lambda: self.caret_cell(text) == (20, 25)))
 
         self.type_line('')
