@@ -310,8 +310,12 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.type_line('')
         self.assertEqual(self.finish(), 0)
 
-    def test_after_a_break_the_inactive_caption_is_the_windows_name(self):
+    def test_a_composed_character_is_typed_and_after_a_break_the_inactive_caption_is_the_name(self):
         frame = self.open_reckon()
+        # The input method composes a dead key and a letter into one character.
+        text = self.screen_text(frame)
+        self.xdotool('key', 'dead_acute', 'e')
+        self.assertTrue(poll_until(lambda: self.rows(text)[7] == '\u00e9'), self.rows(text)[7])
         self.xdotool('key', 'ctrl+c')
         self.assertTrue(poll_until(lambda: frame.name == '(Inactive ' + CAPTION + ')'),
                         frame.name)

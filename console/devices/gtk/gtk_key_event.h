@@ -8,9 +8,9 @@
 
 namespace korvadel {
 
-// Every key pressed in `widget`'s window becomes the console's inputs before any widget sees it:
-// no shortcut of GTK's own (copy, paste, the context menu's key, focus moves) acts past the
-// console's table.
+// Every key pressed in `widget`'s window, and what the desktop's input method types there,
+// becomes the console's inputs before any widget sees it: no shortcut of GTK's own (copy, paste,
+// the context menu's key, focus moves) acts past the console's table.
 void ListenToKeys(GtkWidget* widget, std::deque<ConsoleInput>& inputs);
 
 }  // namespace korvadel
