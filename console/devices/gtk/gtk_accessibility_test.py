@@ -6,6 +6,7 @@ xdotool types into the window as a user would."""
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -320,6 +321,14 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.assertTrue(poll_until(lambda: frame.name == '(Inactive ' + CAPTION + ')'),
                         frame.name)
         self.xdotool('key', 'ctrl+q')
+        self.assertEqual(self.finish(), CLOSED)
+
+    def test_sigint_is_a_break_and_sigterm_closes_the_window(self):
+        frame = self.open_reckon()
+        self.program.send_signal(signal.SIGINT)
+        self.assertTrue(poll_until(lambda: frame.name == '(Inactive ' + CAPTION + ')'),
+                        frame.name)
+        self.program.send_signal(signal.SIGTERM)
         self.assertEqual(self.finish(), CLOSED)
 
 

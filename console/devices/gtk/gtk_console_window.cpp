@@ -47,6 +47,8 @@ GtkConsoleWindow::GtkConsoleWindow(double scale, const char* desktopId,
   gtk_window_set_icon_name(window_, desktopId);
   gtk_scrolled_window_set_child(scroller_, screen_.Widget());
   gtk_scrolled_window_set_policy(scroller_, GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+  gtk_scrolled_window_set_propagate_natural_width(scroller_, TRUE);
+  gtk_scrolled_window_set_propagate_natural_height(scroller_, TRUE);
   gtk_window_set_child(window_, GTK_WIDGET(scroller_));
   screen_.SetFontSize(FontSizeFor(scale_, zoomStep_));
   FitToCells();
@@ -80,6 +82,9 @@ GtkConsoleWindow::~GtkConsoleWindow() {
   g_object_unref(window_);
 }
 
+// The window opens as large as the screen's cells and their margin, and a caption the toolkit
+// may draw itself; GTK 4 lets a window be made larger still, which shows more of the background.
+// Made smaller, it keeps room for a few rows and columns.
 void GtkConsoleWindow::FitToCells() {
   const CellSize cell = screen_.Cell();
   const int margin = screen_.Margin();
@@ -87,7 +92,14 @@ void GtkConsoleWindow::FitToCells() {
       scroller_, static_cast<int>(std::ceil(kMinimumColumns * cell.width)) + 2 * margin);
   gtk_scrolled_window_set_min_content_height(
       scroller_, static_cast<int>(std::ceil(kMinimumRows * cell.height)) + 2 * margin);
-  gtk_window_set_default_size(window_, screen_.Width(), screen_.Height());
+  if (!gtk_widget_get_mapped(GTK_WIDGET(window_))) return;  // it opens at its natural size
+  // An open window takes the new cells' size beside what the toolkit draws around the view.
+  const int aroundWidth =
+      gtk_widget_get_width(GTK_WIDGET(window_)) - gtk_widget_get_width(GTK_WIDGET(scroller_));
+  const int aroundHeight =
+      gtk_widget_get_height(GTK_WIDGET(window_)) - gtk_widget_get_height(GTK_WIDGET(scroller_));
+  gtk_window_set_default_size(window_, aroundWidth + screen_.Width(),
+                              aroundHeight + screen_.Height());
 }
 
 void GtkConsoleWindow::Show(const ScreenView& view) {

@@ -10,6 +10,11 @@ namespace {
 // Enough rounds of GLib's loop for what a poll finds waiting (a frame, a few events), never so
 // many that a stream of events could hold the console up.
 constexpr int kPollRounds = 16;
+
+void HandleWhatWaits() {
+  for (int round = 0; round < kPollRounds && g_main_context_iteration(nullptr, FALSE); ++round) {
+  }
+}
 }  // namespace
 
 GtkDevice::GtkDevice(double scale, const char* desktopId) : window_(scale, desktopId, inputs_) {
@@ -20,11 +25,7 @@ GtkDevice::GtkDevice(double scale, const char* desktopId) : window_(scale, deskt
 
 GtkDevice::~GtkDevice() {
   if (signalSource_ != 0) g_source_remove(signalSource_);
-  box_.reset();
-  window_.Close();
-  // The window's going reaches the display before the program ends.
-  while (g_main_context_iteration(nullptr, FALSE)) {
-  }
+  Close();
 }
 
 void GtkDevice::ShowTitle(std::string_view title) noexcept {
@@ -39,8 +40,7 @@ ConsoleInput GtkDevice::WaitForInput() noexcept {
 }
 
 std::optional<ConsoleInput> GtkDevice::PollInput() noexcept {
-  for (int round = 0; round < kPollRounds && g_main_context_iteration(nullptr, FALSE); ++round) {
-  }
+  HandleWhatWaits();
   return TakeInput();
 }
 
@@ -52,8 +52,8 @@ bool GtkDevice::ShowMessageBox(std::string_view message) noexcept {
 void GtkDevice::Close() noexcept {
   box_.reset();
   window_.Close();
-  for (int round = 0; round < kPollRounds && g_main_context_iteration(nullptr, FALSE); ++round) {
-  }
+  // The window's going reaches the display before the program ends.
+  HandleWhatWaits();
 }
 
 gboolean GtkDevice::OnSignal(gint, GIOCondition, gpointer device) {

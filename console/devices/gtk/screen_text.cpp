@@ -89,6 +89,8 @@ void ScreenText::SetFontSize(int pixels) {
   pango_font_description_free(font);
   cell_ = {static_cast<double>(width) / PANGO_SCALE / ScreenBuffer::kColumns,
            std::round(static_cast<double>(height) / PANGO_SCALE)};
+  // As large as the whole screen whatever its rows hold, so that the window fits it.
+  gtk_widget_set_size_request(GTK_WIDGET(view_), Width(), Height());
 }
 
 int ScreenText::Width() const {
