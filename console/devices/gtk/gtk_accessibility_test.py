@@ -331,6 +331,15 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.program.send_signal(signal.SIGTERM)
         self.assertEqual(self.finish(), CLOSED)
 
+    def test_without_a_display_it_says_why_and_exits_with_1(self):
+        env = {name: value for name, value in os.environ.items()
+               if name not in ('DISPLAY', 'WAYLAND_DISPLAY')}
+        run = subprocess.run([RECKON, '--window'], env=dict(env, KORVADEL_WINDOW='gtk'),
+                             stdin=subprocess.DEVNULL, capture_output=True, check=False,
+                             timeout=TIME_OUT)
+        self.assertEqual((run.returncode, run.stdout), (1, b''))
+        self.assertRegex(run.stderr.decode(), r'^reckon: no display to open a window on [^\n]*\n$')
+
 
 if __name__ == '__main__':
     unittest.main()
