@@ -19,6 +19,15 @@ int WholeCells(double pixels, int margin, double cell, int most) {
   return std::clamp(cells, 1, most);
 }
 
+// Where the view starts for a first cell of the view, in pixels: the margin shows before the first
+// cell only, so that a view further on starts at a cell's edge; and back.
+double ViewStart(int cells, double cell, int margin) {
+  return cells == 0 ? 0 : margin + cells * cell;
+}
+int FirstCell(double start, double cell, int margin) {
+  return std::max(0, static_cast<int>(std::lround((start - margin) / cell)));
+}
+
 GtkAdjustment* Vertical(GtkScrolledWindow* scroller) {
   return gtk_scrolled_window_get_vadjustment(scroller);
 }
@@ -109,14 +118,14 @@ void GtkConsoleWindow::Show(const ScreenView& view) {
     gtk_window_present(window_);
     gtk_widget_grab_focus(screen_.Widget());
   }
-  const CellSize cell = screen_.Cell();
-  PlaceView(view.viewport.Top() * cell.height, view.viewport.Left() * cell.width);
+  PlaceView(view.viewport.Top(), view.viewport.Left());
 }
 
-void GtkConsoleWindow::PlaceView(double top, double left) {
+void GtkConsoleWindow::PlaceView(int top, int left) {
+  const CellSize cell = screen_.Cell();
   placingView_ = true;
-  gtk_adjustment_set_value(Vertical(scroller_), top);
-  gtk_adjustment_set_value(Horizontal(scroller_), left);
+  gtk_adjustment_set_value(Vertical(scroller_), ViewStart(top, cell.height, screen_.Margin()));
+  gtk_adjustment_set_value(Horizontal(scroller_), ViewStart(left, cell.width, screen_.Margin()));
   placingView_ = false;
 }
 
@@ -174,11 +183,10 @@ void GtkConsoleWindow::OnViewMoved(GtkAdjustment*, gpointer data) {
   auto& self = *static_cast<GtkConsoleWindow*>(data);
   if (self.placingView_) return;
   const CellSize cell = self.screen_.Cell();
+  const int margin = self.screen_.Margin();
   self.inputs_.push_back(ConsoleInput::ViewAt(
-      static_cast<int>(
-          std::lround(gtk_adjustment_get_value(Vertical(self.scroller_)) / cell.height)),
-      static_cast<int>(
-          std::lround(gtk_adjustment_get_value(Horizontal(self.scroller_)) / cell.width))));
+      FirstCell(gtk_adjustment_get_value(Vertical(self.scroller_)), cell.height, margin),
+      FirstCell(gtk_adjustment_get_value(Horizontal(self.scroller_)), cell.width, margin)));
 }
 
 void GtkConsoleWindow::OnPageChanged(GObject*, GParamSpec*, gpointer self) {

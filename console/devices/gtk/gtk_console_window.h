@@ -43,7 +43,7 @@ class GtkConsoleWindow {
 
  private:
   void FitToCells();
-  void PlaceView(double top, double left);
+  void PlaceView(int top, int left);
   void NoteVisibleCells();
   static gboolean OnClose(GtkWindow* window, gpointer self);
   static void OnViewMoved(GtkAdjustment* adjustment, gpointer self);
