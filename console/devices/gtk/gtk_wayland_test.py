@@ -161,6 +161,6 @@ if __name__ == '__main__':
     missing = [tool for tool in NEEDED if shutil.which(tool) is None]
     if missing:
         skip('not installed: ' + ' '.join(missing))
-    if not reachable_by_everyone(RECKON):
+    if os.getuid() == 0 and not reachable_by_everyone(RECKON):
         skip(RECKON + ' is out of an unprivileged user\'s reach')
     unittest.main()
