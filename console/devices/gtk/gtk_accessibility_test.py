@@ -21,6 +21,7 @@ DESKTOP_ID = 'test.korvadel.reckon'
 ROWS = 25
 TIME_OUT = 15  # seconds
 COLUMNS = 80
+TYPE_AHEAD = 64  # keys the console keeps that it has not taken yet
 CLOSED = 255
 
 
@@ -310,6 +311,17 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
 
         self.type_line('')
         self.assertEqual(self.finish(), 0)
+
+    def test_a_huge_paste_types_as_much_as_the_type_ahead_holds(self):
+        frame = self.open_reckon()
+        text = self.screen_text(frame)
+        self.offer('clipboard', 'x' * 1_000_000)
+        self.xdotool('key', 'ctrl+shift+v')
+        self.assertTrue(poll_until(lambda: self.rows(text)[7] == 'x' * TYPE_AHEAD))
+        settle()
+        self.assertEqual(self.rows(text)[7], 'x' * TYPE_AHEAD)
+        self.xdotool('key', 'ctrl+q')
+        self.assertEqual(self.finish(), CLOSED)
 
     def test_a_composed_character_is_typed_and_after_a_break_the_inactive_caption_is_the_name(self):
         frame = self.open_reckon()
