@@ -223,7 +223,8 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.assertEqual(self.finish(), 0)
         self.assertEqual(self.program.stderr.read(), b'')
 
-    def test_the_error_box_is_an_alert_whose_message_and_focused_ok_are_read(self):
+    def open_error_box(self):
+        """reckon's error box for a bad number: its alert, message and OK button, once read."""
         self.open_reckon()
         self.type_line('A')
         self.type_line('12x')
@@ -241,11 +242,18 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.assertEqual([button.name for button in buttons], ['OK'])
         self.assertTrue(poll_until(
             lambda: buttons[0].getState().contains(pyatspi.STATE_FOCUSED)), 'OK has no focus')
+        return int(message.group(1)), buttons[0]
 
+    def test_the_error_boxs_message_and_focused_ok_are_read_and_ok_answers_it(self):
+        number, ok = self.open_error_box()
         # A screen reader's user presses OK.
-        action = buttons[0].queryAction()
-        action.doAction(0)
-        self.assertEqual(self.finish(), int(message.group(1)))
+        ok.queryAction().doAction(0)
+        self.assertEqual(self.finish(), number)
+
+    def test_the_error_boxs_keys_are_the_consoles_escape_answers_it(self):
+        number, _ = self.open_error_box()
+        self.xdotool('key', 'x', 'Escape')
+        self.assertEqual(self.finish(), number)
 
     def offer(self, selection, text):
         """xclip holding `text` as the selection, until the test ends."""
