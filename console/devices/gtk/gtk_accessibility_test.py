@@ -118,6 +118,9 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
 
     def tearDown(self):
         pyatspi.Registry.deregisterEventListener(self.events.append, 'object:text-changed')
+        self.end_program()
+
+    def end_program(self):
         if self.program is None:
             return
         if self.program.poll() is None:
@@ -125,10 +128,13 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
             self.program.wait()
         self.program.stdout.close()
         self.program.stderr.close()
+        self.program = None
 
-    def open_reckon(self):
-        """Starts reckon in its GTK window; gives its frame, once a screen reader finds it."""
-        env = dict(os.environ, DISPLAY=self.server.display, KORVADEL_WINDOW='gtk')
+    def open_reckon(self, server=None):
+        """Starts reckon in its GTK window, on the test's X server or on `server`; gives its
+        frame, once a screen reader finds it."""
+        self.display = (server or self.server).display
+        env = dict(os.environ, DISPLAY=self.display, KORVADEL_WINDOW='gtk')
         env.pop('WAYLAND_DISPLAY', None)
         self.program = subprocess.Popen([RECKON, '--window'], env=env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -173,7 +179,7 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
     def xdotool(self, *arguments):
         """Runs xdotool; gives the first line it wrote."""
         run = subprocess.run(['xdotool'] + list(arguments), check=True, stdout=subprocess.PIPE,
-                             env=dict(os.environ, DISPLAY=self.server.display))
+                             env=dict(os.environ, DISPLAY=self.display))
         return (run.stdout.decode().splitlines() or [''])[0]
 
     def type_line(self, line):
@@ -193,7 +199,7 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         # The shell matches the window to the launcher by its class.
         window_class = subprocess.run(['xprop', '-id', self.window, 'WM_CLASS'], check=True,
                                       capture_output=True,
-                                      env=dict(os.environ, DISPLAY=self.server.display))
+                                      env=dict(os.environ, DISPLAY=self.display))
         self.assertIn(f'= "{DESKTOP_ID}", ', window_class.stdout.decode())
         text = self.screen_text(frame)
         self.wait_for_rows(text, screen_of(stream_rows('')))
@@ -223,14 +229,16 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.assertEqual(self.finish(), 0)
         self.assertEqual(self.program.stderr.read(), b'')
 
+    def alert(self):
+        return next((window for window in self.application()
+                     if window.getRole() == pyatspi.ROLE_ALERT), None)
+
     def open_error_box(self):
         """reckon's error box for a bad number: its alert, message and OK button, once read."""
         self.open_reckon()
         self.type_line('A')
         self.type_line('12x')
-        alert = poll_until(lambda: next(
-            (window for window in self.application() if window.getRole() == pyatspi.ROLE_ALERT),
-            None))
+        alert = poll_until(self.alert)
         self.assertIsNotNone(alert, 'no alert')
         # The message, and the button's own label.
         labels = [node.name for node in descendants(alert) if node.getRole() == pyatspi.ROLE_LABEL]
@@ -260,7 +268,7 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         offering = subprocess.Popen(['xclip', '-quiet', '-selection', selection],
                                     stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL,
-                                    env=dict(os.environ, DISPLAY=self.server.display))
+                                    env=dict(os.environ, DISPLAY=self.display))
         offering.stdin.write(text.encode())
         offering.stdin.close()
         self.addCleanup(lambda: (offering.kill(), offering.wait()))
@@ -269,13 +277,13 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
     def selection(self, selection):
         read = subprocess.run(['xclip', '-o', '-selection', selection], capture_output=True,
                               check=False, timeout=TIME_OUT,
-                              env=dict(os.environ, DISPLAY=self.server.display))
+                              env=dict(os.environ, DISPLAY=self.display))
         return read.stdout.decode() if read.returncode == 0 else None
 
     def window_size(self):
         geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', self.window],
                                   check=True, capture_output=True,
-                                  env=dict(os.environ, DISPLAY=self.server.display))
+                                  env=dict(os.environ, DISPLAY=self.display))
         values = dict(line.split('=') for line in geometry.stdout.decode().split())
         return int(values['WIDTH']), int(values['HEIGHT'])
 
@@ -350,6 +358,20 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
                         frame.name)
         self.program.send_signal(signal.SIGTERM)
         self.assertEqual(self.finish(), CLOSED)
+
+    def test_the_displays_loss_is_a_close_request(self):
+        for keys, exit_code in [([], CLOSED), (['A', '12x'], 106)]:  # the error box up
+            with self.subTest(keys=keys):
+                server = XServer()
+                self.addCleanup(server.close)
+                self.open_reckon(server)
+                for line in keys:
+                    self.type_line(line)
+                if keys:
+                    self.assertIsNotNone(poll_until(self.alert))
+                server.close()
+                self.assertEqual(self.finish(), exit_code)
+                self.end_program()
 
     def test_without_a_display_it_says_why_and_exits_with_1(self):
         env = {name: value for name, value in os.environ.items()

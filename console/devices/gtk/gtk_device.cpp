@@ -3,6 +3,7 @@
 #include <glib-unix.h>
 
 #include "cp1252.h"
+#include "display_loss.h"
 
 namespace korvadel {
 
@@ -18,6 +19,7 @@ void HandleWhatWaits() {
 }  // namespace
 
 GtkDevice::GtkDevice(double scale, const char* desktopId) : window_(scale, desktopId, inputs_) {
+  CloseOnDisplayLoss(gdk_display_get_default(), inputs_);
   if (signals_.Descriptor() >= 0) {
     signalSource_ = g_unix_fd_add(signals_.Descriptor(), G_IO_IN, OnSignal, this);
   }
