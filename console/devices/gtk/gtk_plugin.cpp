@@ -18,8 +18,8 @@ double DesktopDpi() {
 }
 }  // namespace
 
-// The program's name and mark go unused: the icon is the program's own from the icon theme, by
-// its desktop ID, and a display that goes away GTK handles itself, ending the program.
+// The program's name and mark go unused: GTK reports the display's faults itself, and the icon is
+// the program's own from the icon theme, by its desktop ID.
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
     const char*, const char* desktopId, const korvadel::IconShape*, std::size_t, char* whyNot,
     std::size_t whyNotSize) noexcept {
