@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "keys.h"
+#include "console_input.h"
 
 namespace korvadel {
 

@@ -7,8 +7,11 @@
 namespace korvadel {
 
 void QueueKeyEvent(std::deque<ConsoleInput>& inputs) {
+  const int state = Fl::event_state();
+  const KeyModifiers held = {(state & FL_SHIFT) != 0, (state & FL_CTRL) != 0, (state & FL_ALT) != 0,
+                             (state & FL_META) != 0};
   const std::vector<ConsoleInput> typed =
-      TranslateKey(Fl::event_key(), Fl::event_state(),
+      TranslateKey(static_cast<unsigned>(Fl::event_key()), held,
                    {Fl::event_text(), static_cast<std::size_t>(Fl::event_length())});
   inputs.insert(inputs.end(), typed.begin(), typed.end());
 }

@@ -6,15 +6,12 @@
 
 #include <algorithm>
 
+#include "bounded_paste.h"
 #include "cp1252.h"
-#include "pasted_text.h"
-#include "type_ahead.h"
 
 namespace korvadel {
 
 namespace {
-// Enough bytes for as many characters as the type-ahead holds, each up to four bytes of UTF-8.
-constexpr std::size_t kKeptBytes = TypeAhead::kCapacity * 4;
 // One incremental chunk is read whole, so that its deletion asks for the next one: no owner sends
 // more than the largest request an X server takes, 16 MiB.
 constexpr long kChunkLongs = 1L << 22;
@@ -76,7 +73,7 @@ bool SelectionPaste::Handle(const XEvent& event) {
 // ends it. Bytes beyond what is kept are read only to be dropped.
 void SelectionPaste::TakeProperty() {
   const bool incremental = state_ == State::kIncremental;
-  const long longs = incremental ? kChunkLongs : static_cast<long>(kKeptBytes / 4 + 1);
+  const long longs = incremental ? kChunkLongs : static_cast<long>(kPasteKeptBytes / 4 + 1);
   Atom type = None;
   int format = 0;
   unsigned long count = 0;
@@ -98,8 +95,8 @@ void SelectionPaste::TakeProperty() {
 }
 
 void SelectionPaste::Keep(const unsigned char* data, unsigned long count, int format) {
-  if (data == nullptr || format != 8 || text_.size() >= kKeptBytes) return;
-  const std::size_t kept = std::min<std::size_t>(count, kKeptBytes - text_.size());
+  if (data == nullptr || format != 8 || text_.size() >= kPasteKeptBytes) return;
+  const std::size_t kept = std::min<std::size_t>(count, kPasteKeptBytes - text_.size());
   if (target_ == utf8_) {
     text_.append(reinterpret_cast<const char*>(data), kept);
   } else {
@@ -109,8 +106,7 @@ void SelectionPaste::Keep(const unsigned char* data, unsigned long count, int fo
 
 void SelectionPaste::Deliver() {
   state_ = State::kIdle;
-  std::vector<ConsoleInput> pasted = PastedInputs(text_);
-  if (pasted.size() > TypeAhead::kCapacity) pasted.resize(TypeAhead::kCapacity);
+  const std::vector<ConsoleInput> pasted = BoundedPastedInputs(text_);
   inputs_.insert(inputs_.end(), pasted.begin(), pasted.end());
   text_.clear();
 }

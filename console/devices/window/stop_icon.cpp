@@ -2,10 +2,13 @@
 
 #include <FL/fl_draw.H>
 
+#include "window_colours.h"
+
 namespace korvadel {
 
 void StopIcon::draw() {
-  fl_color(fl_rgb_color(0xD0, 0x21, 0x1B));
+  const Rgb red = window_colours::kStopSign;
+  fl_color(fl_rgb_color(red.red, red.green, red.blue));
   fl_pie(x(), y(), w(), h(), 0, 360);
   const int inset = w() * 3 / 10;
   const int left = x() + inset;

@@ -18,6 +18,8 @@ constexpr Rgb kBackground{0xFB, 0xFB, 0xF6};
 constexpr Rgb kText{0x1C, 0x1C, 0x1C};
 constexpr Rgb kSelection{0xB8, 0xD4, 0xF8};
 constexpr Rgb kCursor{0x00, 0x50, 0xC8};
+// The error box's stop sign, white on this red.
+constexpr Rgb kStopSign{0xD0, 0x21, 0x1B};
 }  // namespace window_colours
 
 }  // namespace korvadel

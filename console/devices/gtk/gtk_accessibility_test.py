@@ -1,0 +1,387 @@
+"""reckon's GTK window as a screen reader meets it: under an X server of the test's own (Xvfb) and a
+session bus of its own, which starts the accessibility bus, the window's caption, its screen's
+rows, its caret, what typing changes and the error box are read through AT-SPI (pyatspi), while
+xdotool types into the window as a user would."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+SKIPPED = 77
+NEEDED = ['Xvfb', 'xdotool', 'xclip', 'xprop', 'dbus-run-session', '/usr/libexec/at-spi-bus-launcher']
+
+RECKON = os.environ['RECKON_PATH']
+CAPTION = 'Calculator v1.0 - Korvadel Creations'
+DESKTOP_ID = 'test.korvadel.reckon'
+ROWS = 25
+TIME_OUT = 15  # seconds
+COLUMNS = 80
+TYPE_AHEAD = 64  # keys the console keeps that it has not taken yet
+CLOSED = 255
+
+
+def missing_tools():
+    return [tool for tool in NEEDED if shutil.which(tool) is None]
+
+
+if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
+    # A session bus of the test's own, so that no desktop's assistive technologies see the window
+    # and the window sees no desktop's settings.
+    if missing_tools():
+        print('skipped: not installed: ' + ' '.join(missing_tools()))
+        sys.exit(SKIPPED)
+    os.execvpe('dbus-run-session', ['dbus-run-session', '--', sys.executable] + sys.argv,
+               dict(os.environ, KRV_PRIVATE_SESSION='1'))
+
+import pyatspi  # noqa: E402  (only on the private bus)
+from gi.repository import GLib  # noqa: E402
+
+
+def poll_until(done, seconds=TIME_OUT):
+    """Turns the events over until `done()` gives something; gives it, or None on time-out."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            value = done()
+        except GLib.GError:  # an object that went away as it was read
+            value = None
+        if value:
+            return value
+        time.sleep(0.02)
+    return None
+
+
+def settle():
+    """Lets the events that are on their way arrive."""
+    poll_until(lambda: False, seconds=0.3)
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def stream_rows(keys):
+    """The rows the stream device writes for these keys, the same dialogue's screen."""
+    run = subprocess.run([RECKON, '--stream'], input=keys.encode(), capture_output=True,
+                         check=False)
+    return run.stdout.decode().split('\n')
+
+
+def screen_of(rows):
+    """The 25 rows as the window's text holds them, one line each: without their trailing blanks,
+    but for the last, the cursor's, which keeps them up to the cursor."""
+    shown = ([row.rstrip(' ') for row in rows[:-1]] + rows[-1:])[-ROWS:]
+    return shown + [''] * (ROWS - len(shown))
+
+
+class XServer:
+    """Xvfb on a display number it picks itself."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1280x1024x24', '-nolisten',
+             'tcp'], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            self.display = ':' + numbers.readline().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class GtkWindowAccessibilityTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = XServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def setUp(self):
+        self.program = None
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.events.append, 'object:text-changed')
+
+    def tearDown(self):
+        pyatspi.Registry.deregisterEventListener(self.events.append, 'object:text-changed')
+        self.end_program()
+
+    def end_program(self):
+        if self.program is None:
+            return
+        if self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+        self.program.stdout.close()
+        self.program.stderr.close()
+        self.program = None
+
+    def open_reckon(self, server=None):
+        """Starts reckon in its GTK window, on the test's X server or on `server`; gives its
+        frame, once a screen reader finds it."""
+        self.display = (server or self.server).display
+        env = dict(os.environ, DISPLAY=self.display, KORVADEL_WINDOW='gtk')
+        env.pop('WAYLAND_DISPLAY', None)
+        self.program = subprocess.Popen([RECKON, '--window'], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        frame = poll_until(lambda: self.frame_named(CAPTION))
+        self.assertIsNotNone(frame, 'no frame named ' + CAPTION)
+        self.window = self.xdotool('search', '--sync', '--name', '^' + re.escape(CAPTION) + '$')
+        self.xdotool('windowfocus', '--sync', self.window)
+        return frame
+
+    def frame_named(self, name):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None:
+                continue
+            for window in application:
+                if window is not None and window.getRole() == pyatspi.ROLE_FRAME and \
+                        window.name == name:
+                    return window
+        return None
+
+    def application(self):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == self.program.pid:
+                return application
+        return None
+
+    def screen_text(self, frame):
+        texts = [node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_TEXT]
+        self.assertEqual(len(texts), 1, 'the screen is one text')
+        return texts[0].queryText()
+
+    def rows(self, text):
+        return text.getText(0, -1).split('\n')
+
+    def wait_for_rows(self, text, rows):
+        poll_until(lambda: self.rows(text) == rows)
+        self.assertEqual(self.rows(text), rows)
+
+    def caret_cell(self, text):
+        before = text.getText(0, text.caretOffset)
+        return before.count('\n'), len(before) - before.rfind('\n') - 1
+
+    def xdotool(self, *arguments):
+        """Runs xdotool; gives the first line it wrote."""
+        run = subprocess.run(['xdotool'] + list(arguments), check=True, stdout=subprocess.PIPE,
+                             env=dict(os.environ, DISPLAY=self.display))
+        return (run.stdout.decode().splitlines() or [''])[0]
+
+    def type_line(self, line):
+        if line:
+            self.xdotool('type', '--delay', '20', line)
+        self.xdotool('key', 'Return')
+
+    def finish(self):
+        try:
+            self.program.wait(TIME_OUT)
+        except subprocess.TimeoutExpired:
+            self.fail('the program did not end')
+        return self.program.returncode
+
+    def test_the_screens_rows_caret_and_changes_are_read_through_a_whole_dialogue(self):
+        frame = self.open_reckon()
+        # The shell matches the window to the launcher by its class.
+        window_class = subprocess.run(['xprop', '-id', self.window, 'WM_CLASS'], check=True,
+                                      capture_output=True,
+                                      env=dict(os.environ, DISPLAY=self.display))
+        self.assertIn(f'= "{DESKTOP_ID}", ', window_class.stdout.decode())
+        text = self.screen_text(frame)
+        self.wait_for_rows(text, screen_of(stream_rows('')))
+        self.assertEqual(self.caret_cell(text), (7, 0))  # where the answer is typed
+
+        self.type_line('A')
+        self.wait_for_rows(text, screen_of(stream_rows('A\n')))
+        self.assertEqual(self.caret_cell(text), (9, 22))
+
+        # Typing tells what was typed, not the whole row again.
+        settle()
+        self.events.clear()
+        self.xdotool('type', '1')
+        self.assertTrue(poll_until(lambda: self.rows(text)[9] == '1st Numeric Value  :  1'))
+        settle()
+        inserted = [event.any_data for event in self.events
+                    if event.type == 'object:text-changed:insert']
+        self.assertEqual(inserted, ['1'])
+        self.assertEqual(self.caret_cell(text), (9, 23))
+
+        self.type_line('2')
+        self.type_line('30')
+        self.wait_for_rows(text, screen_of(stream_rows('A\n12\n30\n')))
+        self.assertTrue(poll_until(lambda: self.caret_cell(text) == (20, 25)))
+
+        self.type_line('')
+        self.assertEqual(self.finish(), 0)
+        self.assertEqual(self.program.stderr.read(), b'')
+
+    def alert(self):
+        return next((window for window in self.application()
+                     if window.getRole() == pyatspi.ROLE_ALERT), None)
+
+    def open_error_box(self):
+        """reckon's error box for a bad number: its alert, message and OK button, once read."""
+        self.open_reckon()
+        self.type_line('A')
+        self.type_line('12x')
+        alert = poll_until(self.alert)
+        self.assertIsNotNone(alert, 'no alert')
+        # The message, and the button's own label.
+        labels = [node.name for node in descendants(alert) if node.getRole() == pyatspi.ROLE_LABEL]
+        self.assertEqual(len(labels), 2, labels)
+        message = re.fullmatch(r'Runtime error (\d+) at [0-9A-F]{4}:[0-9A-F]{4}\.', labels[0])
+        self.assertIsNotNone(message, labels[0])
+        buttons = [node for node in descendants(alert)
+                   if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        self.assertEqual([button.name for button in buttons], ['OK'])
+        self.assertTrue(poll_until(
+            lambda: buttons[0].getState().contains(pyatspi.STATE_FOCUSED)), 'OK has no focus')
+        return int(message.group(1)), buttons[0]
+
+    def test_the_error_boxs_message_and_focused_ok_are_read_and_ok_answers_it(self):
+        number, ok = self.open_error_box()
+        # A screen reader's user presses OK.
+        ok.queryAction().doAction(0)
+        self.assertEqual(self.finish(), number)
+
+    def test_the_error_boxs_keys_are_the_consoles_escape_answers_it(self):
+        number, _ = self.open_error_box()
+        self.xdotool('key', 'x', 'Escape')
+        self.assertEqual(self.finish(), number)
+
+    def offer(self, selection, text):
+        """xclip holding `text` as the selection, until the test ends."""
+        offering = subprocess.Popen(['xclip', '-quiet', '-selection', selection],
+                                    stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL,
+                                    env=dict(os.environ, DISPLAY=self.display))
+        offering.stdin.write(text.encode())
+        offering.stdin.close()
+        self.addCleanup(lambda: (offering.kill(), offering.wait()))
+        self.assertTrue(poll_until(lambda: self.selection(selection) == text))
+
+    def selection(self, selection):
+        read = subprocess.run(['xclip', '-o', '-selection', selection], capture_output=True,
+                              check=False, timeout=TIME_OUT,
+                              env=dict(os.environ, DISPLAY=self.display))
+        return read.stdout.decode() if read.returncode == 0 else None
+
+    def window_size(self):
+        geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', self.window],
+                                  check=True, capture_output=True,
+                                  env=dict(os.environ, DISPLAY=self.display))
+        values = dict(line.split('=') for line in geometry.stdout.decode().split())
+        return int(values['WIDTH']), int(values['HEIGHT'])
+
+    def click_cell(self, row, column, button, clicks=1):
+        """Clicks in a cell of the window, which is as large as the 80 x 25 cells and a margin
+        that is small beside a cell (GTK 4.8 gives no character's place through AT-SPI)."""
+        width, height = self.window_size()
+        x = (column + 0.5) * width // COLUMNS
+        y = (row + 0.5) * height // ROWS
+        self.xdotool('mousemove', '--window', self.window, '--sync', str(int(x)), str(int(y)),
+                     'click', '--repeat', str(clicks), str(button))
+
+    def test_the_clipboard_primary_and_zoom_keys_do_what_the_consoles_table_says(self):
+        frame = self.open_reckon()
+        text = self.screen_text(frame)
+        self.wait_for_rows(text, screen_of(stream_rows('')))
+        # Pasted keys type the dialogue: the clipboard's with Ctrl+Shift+V, PRIMARY's with the
+        # middle button.
+        self.offer('clipboard', 'A\n12\n')
+        self.xdotool('key', 'ctrl+shift+v')
+        self.wait_for_rows(text, screen_of(stream_rows('A\n12\n')))
+        self.offer('primary', '30\n')
+        self.click_cell(0, 0, 2)
+        rows = screen_of(stream_rows('A\n12\n30\n'))
+        self.wait_for_rows(text, rows)
+
+        # A double click selects a word, which becomes PRIMARY, and Ctrl+Shift+C copies it.
+        row = rows.index('Korvadel Creations')
+        self.click_cell(row, 3, 1, clicks=2)
+        self.assertTrue(poll_until(lambda: self.selection('primary') == 'Korvadel'))
+        self.xdotool('key', 'ctrl+shift+c')
+        self.assertTrue(poll_until(lambda: self.selection('clipboard') == 'Korvadel'))
+
+        # Ctrl+plus makes larger cells and grows the window to them; Ctrl+wheel down undoes it.
+        size = self.window_size()
+        self.xdotool('key', 'ctrl+plus')
+        self.assertTrue(poll_until(lambda: self.window_size() > size))
+        self.xdotool('keydown', 'ctrl', 'click', '5', 'keyup', 'ctrl')
+        self.assertTrue(poll_until(lambda: self.window_size() == size))
+        self.assertEqual(self.rows(text), rows)
+
+        self.type_line('')
+        self.assertEqual(self.finish(), 0)
+
+    def test_a_huge_paste_types_as_much_as_the_type_ahead_holds(self):
+        frame = self.open_reckon()
+        text = self.screen_text(frame)
+        self.offer('clipboard', 'x' * 1_000_000)
+        self.xdotool('key', 'ctrl+shift+v')
+        self.assertTrue(poll_until(lambda: self.rows(text)[7] == 'x' * TYPE_AHEAD))
+        settle()
+        self.assertEqual(self.rows(text)[7], 'x' * TYPE_AHEAD)
+        self.xdotool('key', 'ctrl+q')
+        self.assertEqual(self.finish(), CLOSED)
+
+    def test_a_composed_character_is_typed_and_after_a_break_the_inactive_caption_is_the_name(self):
+        frame = self.open_reckon()
+        # The input method composes a dead key and a letter into one character.
+        text = self.screen_text(frame)
+        self.xdotool('key', 'dead_acute', 'e')
+        self.assertTrue(poll_until(lambda: self.rows(text)[7] == '\u00e9'), self.rows(text)[7])
+        self.xdotool('key', 'ctrl+c')
+        self.assertTrue(poll_until(lambda: frame.name == '(Inactive ' + CAPTION + ')'),
+                        frame.name)
+        self.xdotool('key', 'ctrl+q')
+        self.assertEqual(self.finish(), CLOSED)
+
+    def test_sigint_is_a_break_and_sigterm_closes_the_window(self):
+        frame = self.open_reckon()
+        self.program.send_signal(signal.SIGINT)
+        self.assertTrue(poll_until(lambda: frame.name == '(Inactive ' + CAPTION + ')'),
+                        frame.name)
+        self.program.send_signal(signal.SIGTERM)
+        self.assertEqual(self.finish(), CLOSED)
+
+    def test_the_displays_loss_is_a_close_request(self):
+        for keys, exit_code in [([], CLOSED), (['A', '12x'], 106)]:  # the error box up
+            with self.subTest(keys=keys):
+                server = XServer()
+                self.addCleanup(server.close)
+                self.open_reckon(server)
+                for line in keys:
+                    self.type_line(line)
+                if keys:
+                    self.assertIsNotNone(poll_until(self.alert))
+                server.close()
+                self.assertEqual(self.finish(), exit_code)
+                self.end_program()
+
+    def test_without_a_display_it_says_why_and_exits_with_1(self):
+        env = {name: value for name, value in os.environ.items()
+               if name not in ('DISPLAY', 'WAYLAND_DISPLAY')}
+        run = subprocess.run([RECKON, '--window'], env=dict(env, KORVADEL_WINDOW='gtk'),
+                             stdin=subprocess.DEVNULL, capture_output=True, check=False,
+                             timeout=TIME_OUT)
+        self.assertEqual((run.returncode, run.stdout), (1, b''))
+        self.assertRegex(run.stderr.decode(), r'^reckon: no display to open a window on [^\n]*\n$')
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,75 @@
+#include "gtk_device.h"
+
+#include <glib-unix.h>
+
+#include "cp1252.h"
+#include "display_loss.h"
+
+namespace korvadel {
+
+namespace {
+// Enough rounds of GLib's loop for what a poll finds waiting (a frame, a few events), never so
+// many that a stream of events could hold the console up.
+constexpr int kPollRounds = 16;
+
+void HandleWhatWaits() {
+  for (int round = 0; round < kPollRounds && g_main_context_iteration(nullptr, FALSE); ++round) {
+  }
+}
+}  // namespace
+
+GtkDevice::GtkDevice(double scale, const char* desktopId) : window_(scale, desktopId, inputs_) {
+  CloseOnDisplayLoss(gdk_display_get_default(), inputs_);
+  if (signals_.Descriptor() >= 0) {
+    signalSource_ = g_unix_fd_add(signals_.Descriptor(), G_IO_IN, OnSignal, this);
+  }
+}
+
+GtkDevice::~GtkDevice() {
+  if (signalSource_ != 0) g_source_remove(signalSource_);
+  Close();
+}
+
+void GtkDevice::ShowTitle(std::string_view title) noexcept {
+  window_.ShowTitle(Utf8FromCp1252(title));
+}
+
+ConsoleInput GtkDevice::WaitForInput() noexcept {
+  for (;;) {
+    if (const auto input = TakeInput()) return *input;
+    g_main_context_iteration(nullptr, TRUE);
+  }
+}
+
+std::optional<ConsoleInput> GtkDevice::PollInput() noexcept {
+  HandleWhatWaits();
+  return TakeInput();
+}
+
+bool GtkDevice::ShowMessageBox(std::string_view message) noexcept {
+  box_.emplace(Utf8FromCp1252(message), window_.Window(), inputs_);
+  return true;
+}
+
+void GtkDevice::Close() noexcept {
+  box_.reset();
+  window_.Close();
+  // The window's going reaches the display before the program ends.
+  HandleWhatWaits();
+}
+
+gboolean GtkDevice::OnSignal(gint, GIOCondition, gpointer device) {
+  auto& self = *static_cast<GtkDevice*>(device);
+  self.signals_.Woken();
+  while (const auto input = self.signals_.Take()) self.inputs_.push_back(*input);
+  return G_SOURCE_CONTINUE;
+}
+
+std::optional<ConsoleInput> GtkDevice::TakeInput() {
+  if (inputs_.empty()) return std::nullopt;
+  const ConsoleInput input = inputs_.front();
+  inputs_.pop_front();
+  return input;
+}
+
+}  // namespace korvadel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "console_device.h"
+#include "device_signals.h"
+#include "gtk_console_window.h"
+#include "gtk_message_box.h"
+
+namespace korvadel {
+
+// The console in a GTK 4 window of its own. GTK's events are handled only when the console asks
+// for events, so keys, breaks and Close take effect while it waits for a key and after each
+// output. Nothing it does throws: it runs inside the plugin.
+class GtkDevice final : public ConsoleDevice {
+ public:
+  // `scale` is the desktop's text scaling against 96 dpi (see ScaleForDpi).
+  GtkDevice(double scale, const char* desktopId);
+  ~GtkDevice() override;
+  GtkDevice(const GtkDevice&) = delete;
+  GtkDevice& operator=(const GtkDevice&) = delete;
+
+  void ShowTitle(std::string_view title) noexcept override;
+  void ShowScreen(const ScreenView& view) noexcept override { window_.Show(view); }
+  CellExtent VisibleCells() const noexcept override { return window_.VisibleCells(); }
+  ConsoleInput WaitForInput() noexcept override;
+  std::optional<ConsoleInput> PollInput() noexcept override;
+  bool ShowMessageBox(std::string_view message) noexcept override;
+  void Close() noexcept override;
+  void CopySelection() noexcept override { window_.CopySelection(); }
+  void Paste(PasteSource source) noexcept override { window_.Paste(source); }
+  void Zoom(ZoomStep step) noexcept override { window_.Zoom(step); }
+  OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
+  int SignalDescriptor() const noexcept override { return signals_.Descriptor(); }
+
+ private:
+  static gboolean OnSignal(gint descriptor, GIOCondition condition, gpointer device);
+  std::optional<ConsoleInput> TakeInput();
+
+  DeviceSignals signals_;
+  guint signalSource_ = 0;
+  std::deque<ConsoleInput> inputs_;
+  GtkConsoleWindow window_;
+  std::optional<GtkMessageBox> box_;
+};
+
+}  // namespace korvadel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <deque>
+
+#include "console_device.h"
+
+namespace korvadel {
+
+// Every key pressed in `widget`'s window, and what the desktop's input method types there,
+// becomes the console's inputs before any widget sees it: no shortcut of GTK's own (copy, paste,
+// the context menu's key, focus moves) acts past the console's table.
+void ListenToKeys(GtkWidget* widget, std::deque<ConsoleInput>& inputs);
+
+}  // namespace korvadel

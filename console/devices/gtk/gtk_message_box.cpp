@@ -1,0 +1,98 @@
+#include "gtk_message_box.h"
+
+#include <cmath>
+
+#include "gtk_key_event.h"
+#include "window_colours.h"
+
+namespace korvadel {
+
+namespace {
+constexpr int kMargin = 16;
+constexpr int kIconSize = 40;
+constexpr int kGap = 14;
+constexpr int kButtonWidth = 88;
+}  // namespace
+
+GtkMessageBox::GtkMessageBox(const std::string& message, GtkWindow* owner,
+                             std::deque<ConsoleInput>& inputs)
+    : inputs_(inputs),
+      // The alert role, which AT-SPI gives screen readers as an alert: GTK 4.8 gives its alert
+      // dialog role as a plain dialog.
+      window_(GTK_WINDOW(
+          g_object_new(GTK_TYPE_WINDOW, "accessible-role", GTK_ACCESSIBLE_ROLE_ALERT, nullptr))) {
+  g_object_ref_sink(window_);
+  gtk_window_set_title(window_, "");
+  gtk_window_set_resizable(window_, FALSE);
+  gtk_window_set_modal(window_, TRUE);
+  gtk_window_set_transient_for(window_, owner);
+
+  GtkWidget* icon = gtk_drawing_area_new();
+  gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(icon), kIconSize);
+  gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(icon), kIconSize);
+  gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(icon), DrawStopSign, nullptr, nullptr);
+  gtk_widget_set_valign(icon, GTK_ALIGN_START);
+  GtkWidget* text = gtk_label_new(message.c_str());
+  gtk_label_set_xalign(GTK_LABEL(text), 0);
+  GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, kGap);
+  gtk_box_append(GTK_BOX(row), icon);
+  gtk_box_append(GTK_BOX(row), text);
+
+  GtkWidget* ok = gtk_button_new_with_label("OK");
+  gtk_widget_set_size_request(ok, kButtonWidth, -1);
+  gtk_widget_set_halign(ok, GTK_ALIGN_CENTER);
+  g_signal_connect(ok, "clicked", G_CALLBACK(OnOk), this);
+
+  GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, kGap);
+  gtk_widget_set_margin_start(content, kMargin);
+  gtk_widget_set_margin_end(content, kMargin);
+  gtk_widget_set_margin_top(content, kMargin);
+  gtk_widget_set_margin_bottom(content, kMargin);
+  gtk_box_append(GTK_BOX(content), row);
+  gtk_box_append(GTK_BOX(content), ok);
+  gtk_window_set_child(window_, content);
+  // The message is what the alert says.
+  gtk_accessible_update_relation(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_RELATION_DESCRIBED_BY,
+                                 text, nullptr, -1);
+
+  // Every key is the console's: none activates the button by itself.
+  ListenToKeys(GTK_WIDGET(window_), inputs_);
+  g_signal_connect(window_, "close-request", G_CALLBACK(OnClose), this);
+  gtk_window_set_default_widget(window_, ok);
+  gtk_window_set_focus(window_, ok);
+  gtk_window_present(window_);
+}
+
+GtkMessageBox::~GtkMessageBox() {
+  gtk_window_destroy(window_);
+  g_object_unref(window_);
+}
+
+void GtkMessageBox::OnOk(GtkButton*, gpointer box) {
+  static_cast<GtkMessageBox*>(box)->inputs_.push_back(ConsoleInput::BoxOk());
+}
+
+gboolean GtkMessageBox::OnClose(GtkWindow*, gpointer box) {
+  static_cast<GtkMessageBox*>(box)->inputs_.push_back(ConsoleInput::CloseRequest());
+  return TRUE;  // the console closes it
+}
+
+// A red disc with a white cross, as the other window device draws it.
+void GtkMessageBox::DrawStopSign(GtkDrawingArea*, cairo_t* cairo, int width, int height, gpointer) {
+  const double size = std::min(width, height);
+  const Rgb red = window_colours::kStopSign;
+  cairo_set_source_rgb(cairo, red.red / 255.0, red.green / 255.0, red.blue / 255.0);
+  cairo_arc(cairo, size / 2, size / 2, size / 2, 0, 2 * M_PI);
+  cairo_fill(cairo);
+  const double inset = size * 3 / 10;
+  cairo_set_source_rgb(cairo, 1, 1, 1);
+  cairo_set_line_width(cairo, size / 9);
+  cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cairo, inset, inset);
+  cairo_line_to(cairo, size - inset, size - inset);
+  cairo_move_to(cairo, inset, size - inset);
+  cairo_line_to(cairo, size - inset, inset);
+  cairo_stroke(cairo);
+}
+
+}  // namespace korvadel

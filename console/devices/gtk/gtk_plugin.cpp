@@ -1,0 +1,38 @@
+// The plugin's entry point: starts GTK on the session's display and makes the device.
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "cell_scale.h"
+#include "device_plugin.h"
+#include "gtk_device.h"
+
+namespace {
+// The desktop's text scaling as GTK reads it (Xft.dpi under X, the text scaling factor of a
+// Wayland desktop's settings), in dots per inch; none set is the plain 96.
+double DesktopDpi() {
+  int dpi = -1;  // in 1024ths
+  g_object_get(gtk_settings_get_default(), "gtk-xft-dpi", &dpi, nullptr);
+  return dpi > 0 ? dpi / 1024.0 : 96.0;
+}
+}  // namespace
+
+// The program's name and mark go unused: GTK reports the display's faults itself, and the icon is
+// the program's own from the icon theme, by its desktop ID.
+extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
+    const char*, const char* desktopId, const korvadel::IconShape*, std::size_t, char* whyNot,
+    std::size_t whyNotSize) noexcept {
+  // A grid of text costs the cairo renderer least to draw and to start; the user's choice stands.
+  setenv("GSK_RENDERER", "cairo", 0);
+  // The program's name is its application ID for the desktop: the Wayland app id and the X
+  // window class, so that the shell matches the window to its launcher.
+  g_set_prgname(desktopId);
+  if (!gtk_init_check()) {
+    std::snprintf(
+        whyNot, whyNotSize,
+        "no display to open a window on (GTK reaches none by WAYLAND_DISPLAY or DISPLAY)");
+    return nullptr;
+  }
+  return new korvadel::GtkDevice(korvadel::ScaleForDpi(DesktopDpi()), desktopId);
+}
