@@ -69,7 +69,7 @@ class Compositor:
         self.log = open(os.path.join(self.folder, 'sway.log'), 'w+', encoding='utf-8')
         self.env = {name: value for name, value in os.environ.items()
                     if name not in ('DISPLAY', 'WAYLAND_DISPLAY', 'SWAYSOCK',
-                                    'DBUS_SESSION_BUS_ADDRESS')}
+                                    'DBUS_SESSION_BUS_ADDRESS', 'KORVADEL_WINDOW')}
         self.env.update(XDG_RUNTIME_DIR=self.folder, HOME=self.folder)
         self.process = subprocess.Popen(
             [RUN_UNPRIVILEGED, 'sway', '--config', config],
@@ -135,10 +135,11 @@ class GtkWindowOnWaylandTest(unittest.TestCase):
         self.addCleanup(self.compositor.close)
 
     def test_a_whole_dialogue_in_a_native_window_ends_with_zero(self):
-        # A session bus of its own, as a desktop session has.
+        # A session bus of its own, as a desktop session has; a plain --window, which a Wayland
+        # session opens in the GTK window.
         program = subprocess.Popen(
             [RUN_UNPRIVILEGED, 'dbus-run-session', '--', RECKON, '--window'],
-            env=dict(self.compositor.env, KORVADEL_WINDOW='gtk'), stdin=subprocess.DEVNULL,
+            env=self.compositor.env, stdin=subprocess.DEVNULL,
             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.addCleanup(lambda: program.poll() is None and (program.kill(), program.wait()))
 
