@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "cp1252.h"
 
@@ -12,5 +14,8 @@ namespace korvadel {
 inline char32_t ShownCharacter(std::uint8_t code) {
   return code < 0x20 || code == 0x7F ? U' ' : UnicodeFromCp1252(code);
 }
+
+// The console's text (a caption, the error box's message) as UTF-8, each code shown as a cell is.
+std::string ShownUtf8(std::string_view text);
 
 }  // namespace korvadel

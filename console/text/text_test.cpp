@@ -57,6 +57,8 @@ TEST(ShownCellTest, AControlCodeIsABlankAndTheRestTheirCodePageCharacter) {
       {0x81, U'\uFFFD'}, {0x9B, U'\u203A'}, {0xA0, U'\u00A0'}, {0xFF, U'\u00FF'},
   };
   for (const Case& c : cases) EXPECT_EQ(ShownCharacter(c.code), c.shown) << int{c.code};
+  // A caption or a message is shown code by code by the same rule.
+  EXPECT_EQ(ShownUtf8("a\x1b]2;\x7F\x80"), "a ]2; \xE2\x82\xAC");
 }
 
 TEST(Utf8DecoderTest, DecodesWellFormedAndDropsTheRest) {

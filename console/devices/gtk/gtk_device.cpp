@@ -2,8 +2,8 @@
 
 #include <glib-unix.h>
 
-#include "cp1252.h"
 #include "display_loss.h"
+#include "shown_cell.h"
 
 namespace korvadel {
 
@@ -30,9 +30,7 @@ GtkDevice::~GtkDevice() {
   Close();
 }
 
-void GtkDevice::ShowTitle(std::string_view title) noexcept {
-  window_.ShowTitle(Utf8FromCp1252(title));
-}
+void GtkDevice::ShowTitle(std::string_view title) noexcept { window_.ShowTitle(ShownUtf8(title)); }
 
 ConsoleInput GtkDevice::WaitForInput() noexcept {
   for (;;) {
@@ -47,7 +45,7 @@ std::optional<ConsoleInput> GtkDevice::PollInput() noexcept {
 }
 
 bool GtkDevice::ShowMessageBox(std::string_view message) noexcept {
-  box_.emplace(Utf8FromCp1252(message), window_.Window(), inputs_);
+  box_.emplace(ShownUtf8(message), window_.Window(), inputs_);
   return true;
 }
 

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "console_input.h"
-#include "cp1252.h"
+#include "shown_cell.h"
 #include "write_all.h"
 
 namespace korvadel {
@@ -136,7 +136,7 @@ bool StreamDevice::TakeStop() {
 
 bool StreamDevice::ShowMessageBox(std::string_view message) {
   if (Flush() == Written::kAll) {
-    std::string line = Utf8FromCp1252(message) + "\n";
+    std::string line = ShownUtf8(message) + "\n";
     // A message that cannot be written cannot be reported either; the exit code still carries
     // the error's number.
     if (WriteWatching(errorFd_, line, false) == Written::kFailed) failure_.clear();

@@ -1,17 +1,9 @@
 #include "terminal_title.h"
 
-#include "cp1252.h"
 #include "shown_cell.h"
 
 namespace korvadel {
 
-std::string SetTitleSequence(std::string_view title) {
-  std::string sequence = "\x1b]2;";
-  for (const char c : title) {
-    AppendUtf8(sequence, ShownCharacter(static_cast<std::uint8_t>(c)));
-  }
-  sequence += '\a';
-  return sequence;
-}
+std::string SetTitleSequence(std::string_view title) { return "\x1b]2;" + ShownUtf8(title) + '\a'; }
 
 }  // namespace korvadel

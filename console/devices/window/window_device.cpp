@@ -3,7 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include "cp1252.h"
+#include "shown_cell.h"
 #include "window_identity.h"
 
 namespace korvadel {
@@ -26,7 +26,7 @@ WindowDevice::~WindowDevice() {
 }
 
 void WindowDevice::ShowTitle(std::string_view title) noexcept {
-  window_.ShowTitle(Utf8FromCp1252(title));
+  window_.ShowTitle(ShownUtf8(title));
 }
 
 ConsoleInput WindowDevice::WaitForInput() noexcept {
@@ -42,7 +42,7 @@ std::optional<ConsoleInput> WindowDevice::PollInput() noexcept {
 }
 
 bool WindowDevice::ShowMessageBox(std::string_view message) noexcept {
-  box_.emplace(Utf8FromCp1252(message), desktopId_.c_str(), inputs_);
+  box_.emplace(ShownUtf8(message), desktopId_.c_str(), inputs_);
   box_->ShowOver(window_);
   return true;
 }
