@@ -2,9 +2,9 @@
 
 #include <systemd/sd-bus.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 
 namespace {
 constexpr char kService[] = "org.a11y.Bus";
@@ -13,12 +13,11 @@ constexpr char kStatus[] = "org.a11y.Status";
 // Connecting included: a bus that hangs costs the window's start this much, never more.
 constexpr std::uint64_t kTimeOutMicroseconds = 500'000;
 
-// sd-bus keeps its time-outs on this clock.
+// sd-bus keeps its time-outs on the monotonic clock, which the steady clock reads.
 std::uint64_t MonotonicNow() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000 +
-         static_cast<std::uint64_t>(now.tv_nsec) / 1'000;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
 bool IsOneOfTheSwitches(const char* property) {

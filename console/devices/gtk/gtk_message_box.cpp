@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "gtk_key_event.h"
+#include "message_box_layout.h"
 #include "window_colours.h"
 
 namespace korvadel {
 
 namespace {
-constexpr int kMargin = 16;
-constexpr int kIconSize = 40;
-constexpr int kGap = 14;
-constexpr int kButtonWidth = 88;
+using namespace message_box_layout;
 }  // namespace
 
 GtkMessageBox::GtkMessageBox(const std::string& message, GtkWindow* owner,

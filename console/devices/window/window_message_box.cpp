@@ -6,16 +6,13 @@
 #include <algorithm>
 
 #include "key_event.h"
+#include "message_box_layout.h"
 #include "window_identity.h"
 
 namespace korvadel {
 
 namespace {
-constexpr int kMargin = 16;
-constexpr int kIconSize = 40;
-constexpr int kGap = 14;
-constexpr int kButtonWidth = 88;
-constexpr int kButtonHeight = 28;
+using namespace message_box_layout;
 constexpr int kMinimumWidth = 300;
 }  // namespace
 
