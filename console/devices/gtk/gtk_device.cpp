@@ -34,14 +34,14 @@ void GtkDevice::ShowTitle(std::string_view title) noexcept { window_.ShowTitle(S
 
 ConsoleInput GtkDevice::WaitForInput() noexcept {
   for (;;) {
-    if (const auto input = TakeInput()) return *input;
+    if (const auto input = TakeFirst(inputs_)) return *input;
     g_main_context_iteration(nullptr, TRUE);
   }
 }
 
 std::optional<ConsoleInput> GtkDevice::PollInput() noexcept {
   HandleWhatWaits();
-  return TakeInput();
+  return TakeFirst(inputs_);
 }
 
 bool GtkDevice::ShowMessageBox(std::string_view message) noexcept {
@@ -58,16 +58,8 @@ void GtkDevice::Close() noexcept {
 
 gboolean GtkDevice::OnSignal(gint, GIOCondition, gpointer device) {
   auto& self = *static_cast<GtkDevice*>(device);
-  self.signals_.Woken();
-  while (const auto input = self.signals_.Take()) self.inputs_.push_back(*input);
+  QueueSignals(self.signals_, self.inputs_);
   return G_SOURCE_CONTINUE;
-}
-
-std::optional<ConsoleInput> GtkDevice::TakeInput() {
-  if (inputs_.empty()) return std::nullopt;
-  const ConsoleInput input = inputs_.front();
-  inputs_.pop_front();
-  return input;
 }
 
 }  // namespace korvadel

@@ -2,7 +2,6 @@
 
 #include <gtk/gtk.h>
 
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "device_signals.h"
 #include "gtk_console_window.h"
 #include "gtk_message_box.h"
+#include "queued_inputs.h"
 
 namespace korvadel {
 
@@ -39,11 +39,10 @@ class GtkDevice final : public ConsoleDevice {
 
  private:
   static gboolean OnSignal(gint descriptor, GIOCondition condition, gpointer device);
-  std::optional<ConsoleInput> TakeInput();
 
   DeviceSignals signals_;
   guint signalSource_ = 0;
-  std::deque<ConsoleInput> inputs_;
+  QueuedInputs inputs_;
   GtkConsoleWindow window_;
   std::optional<GtkMessageBox> box_;
 };

@@ -31,14 +31,14 @@ void WindowDevice::ShowTitle(std::string_view title) noexcept {
 
 ConsoleInput WindowDevice::WaitForInput() noexcept {
   for (;;) {
-    if (const auto input = TakeInput()) return *input;
+    if (const auto input = TakeFirst(inputs_)) return *input;
     Fl::wait(kForever);
   }
 }
 
 std::optional<ConsoleInput> WindowDevice::PollInput() noexcept {
   Fl::check();
-  return TakeInput();
+  return TakeFirst(inputs_);
 }
 
 bool WindowDevice::ShowMessageBox(std::string_view message) noexcept {
@@ -55,15 +55,7 @@ void WindowDevice::Close() noexcept {
 
 void WindowDevice::OnSignal(int, void* device) {
   auto& self = *static_cast<WindowDevice*>(device);
-  self.signals_.Woken();
-  while (const auto input = self.signals_.Take()) self.inputs_.push_back(*input);
-}
-
-std::optional<ConsoleInput> WindowDevice::TakeInput() {
-  if (inputs_.empty()) return std::nullopt;
-  const ConsoleInput input = inputs_.front();
-  inputs_.pop_front();
-  return input;
+  QueueSignals(self.signals_, self.inputs_);
 }
 
 }  // namespace korvadel

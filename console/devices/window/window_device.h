@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +8,7 @@
 #include "console_window.h"
 #include "device_signals.h"
 #include "icon_shape.h"
+#include "queued_inputs.h"
 #include "window_message_box.h"
 #include "x_faults.h"
 
@@ -42,11 +42,10 @@ class WindowDevice final : public ConsoleDevice {
 
  private:
   static void OnSignal(int descriptor, void* device);
-  std::optional<ConsoleInput> TakeInput();
 
   std::string desktopId_;
   DeviceSignals signals_;
-  std::deque<ConsoleInput> inputs_;
+  QueuedInputs inputs_;
   XFaults faults_;
   ConsoleWindow window_;
   std::optional<WindowMessageBox> box_;
