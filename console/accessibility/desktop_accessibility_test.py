@@ -11,6 +11,7 @@ import unittest
 import dbus
 
 from private_system_bus import MOCK_INTERFACE, MuteBus, PrivateSystemBus
+from private_x_server import PrivateXServer
 
 ASK_PROBE = os.environ['ASK_PROBE_PATH']
 PROBE = os.environ['PROBE_PATH']
@@ -49,21 +50,6 @@ def ask_probe(address):
                           check=False).returncode
 
 
-class X11Display:
-    """Xvfb on a free display number, ended by its pid."""
-
-    def __init__(self):
-        self._server = subprocess.Popen(['Xvfb', '-displayfd', '1', '-nolisten', 'tcp', '-screen',
-                                         '0', '1280x1024x24'],
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.name = ':' + self._server.stdout.readline().decode().strip()
-
-    def close(self):
-        self._server.terminate()
-        self._server.wait()
-        self._server.stdout.close()
-
-
 class DesktopAccessibilityProbeTest(unittest.TestCase):
     def setUp(self):
         self.bus = PrivateSessionBus()
@@ -100,8 +86,8 @@ class DesktopAccessibilityProbeTest(unittest.TestCase):
 
 class WindowChoiceTest(unittest.TestCase):
     def setUp(self):
-        self.display = X11Display()
-        self.addCleanup(self.display.close)
+        self.x_server = PrivateXServer()
+        self.addCleanup(self.x_server.close)
 
     def window_plugin_of_reckon(self, screen_reader):
         """The window plugin that a plain `reckon --window` loads under X11, with the desktop's
@@ -110,7 +96,7 @@ class WindowChoiceTest(unittest.TestCase):
         self.addCleanup(bus.close)
         bus.start_accessibility_status({'ScreenReaderEnabled': screen_reader,
                                         'IsEnabled': screen_reader})
-        environment = dict(os.environ, DISPLAY=self.display.name,
+        environment = dict(os.environ, DISPLAY=self.x_server.display,
                            DBUS_SESSION_BUS_ADDRESS=bus.address)
         for variable in ('WAYLAND_DISPLAY', 'KORVADEL_WINDOW'):
             environment.pop(variable, None)

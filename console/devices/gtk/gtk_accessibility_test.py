@@ -40,6 +40,7 @@ if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
 
 import pyatspi  # noqa: E402  (only on the private bus)
 from gi.repository import GLib  # noqa: E402
+from private_x_server import PrivateXServer  # noqa: E402
 
 
 def poll_until(done, seconds=TIME_OUT):
@@ -85,27 +86,10 @@ def screen_of(rows):
     return shown + [''] * (ROWS - len(shown))
 
 
-class XServer:
-    """Xvfb on a display number it picks itself."""
-
-    def __init__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1280x1024x24', '-nolisten',
-             'tcp'], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            self.display = ':' + numbers.readline().strip()
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
-
-
 class GtkWindowAccessibilityTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = XServer()
+        cls.server = PrivateXServer()
 
     @classmethod
     def tearDownClass(cls):
@@ -362,7 +346,7 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
     def test_the_displays_loss_is_a_close_request(self):
         for keys, exit_code in [([], CLOSED), (['A', '12x'], 106)]:  # the error box up
             with self.subTest(keys=keys):
-                server = XServer()
+                server = PrivateXServer()
                 self.addCleanup(server.close)
                 self.open_reckon(server)
                 for line in keys:
