@@ -178,7 +178,7 @@ std::string LinkTarget(int fd) {
   return std::string(target, static_cast<std::size_t>(length));
 }
 
-// Opens the plugin at `path` under the folder `top`, one name at a time from the top down and
+// Opens the plugin at `path` under the folder `place`, one name at a time from the top down and
 // following links as the kernel would, each folder and the file itself checked on the
 // descriptor that the next step opens from: no name is looked up twice, so none can be changed
 // between its check and its use. `pluginPath` is the plugin's name in reasons.
@@ -237,7 +237,7 @@ OpenedPlugin OpenInSafePlace(std::string place, const std::string& path,
 }
 
 // The plugin at `pluginPath` open for reading, walked to from the program's prefix when it lies
-// there (the folders above the prefix are the system's), from / otherwise.
+// there (the program itself was reached through the folders above), from / otherwise.
 OpenedPlugin OpenPluginFile(const std::string& pluginPath) {
   const std::string prefix = InstallationFolder();
   if (!prefix.empty() && pluginPath.rfind(prefix + "/", 0) == 0) {
