@@ -71,36 +71,41 @@ bool WaitsInPoll(int pid) {
   return false;
 }
 
-// What a failed upgrade or a hostile hand leaves in a plugin's place.
-enum class BadPlugin { kTruncated, kNamedPipe, kDirectory };
-
-// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon and a bad plugin. The tree's
-// name holds an escape sequence, which no reason may pass on to the terminal.
-struct TreeWithBadPlugin {
+// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon, where each case leaves its
+// plugin. The tree's name holds an escape sequence, which no reason may pass on to the terminal.
+struct PluginTree {
   std::filesystem::path root;
+  std::filesystem::path folder;  // the plugins' folder
   std::string program;
-  TreeWithBadPlugin(const std::string& plugin, BadPlugin bad) {
+  PluginTree() {
     char directory[] = "/tmp/krv-\033]2;owned\007-XXXXXX";
     root = mkdtemp(directory);
+    folder = root / PLUGIN_DIR;
     std::filesystem::create_directories(root / "bin");
-    std::filesystem::create_directories(root / PLUGIN_DIR);
+    std::filesystem::create_directories(folder);
+    // Safe whatever the umask: only the cases make a place unsafe.
+    for (const std::filesystem::path& made : {folder.parent_path(), folder}) MakeSafe(made);
     program = (root / "bin" / "reckon").string();
     std::filesystem::copy_file(RECKON_PATH, program);
-    const std::filesystem::path copy = root / PLUGIN_DIR / std::filesystem::path(plugin).filename();
-    switch (bad) {
-      case BadPlugin::kTruncated:
-        std::filesystem::copy_file(plugin, copy);
-        std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
-        break;
-      case BadPlugin::kNamedPipe:
-        mkfifo(copy.c_str(), 0600);
-        break;
-      case BadPlugin::kDirectory:
-        std::filesystem::create_directory(copy);
-        break;
-    }
   }
-  ~TreeWithBadPlugin() { std::filesystem::remove_all(root); }
+  ~PluginTree() { std::filesystem::remove_all(root); }
+  PluginTree(const PluginTree&) = delete;
+  PluginTree& operator=(const PluginTree&) = delete;
+  static void MakeSafe(const std::filesystem::path& made) {
+    std::filesystem::permissions(made, std::filesystem::perms(0755));
+  }
+  // A plugin whose constructor leaves Mark(), at `place`.
+  void Plant(const std::filesystem::path& place) const {
+    std::filesystem::copy_file(PLANTED_PLUGIN, place);
+    MakeSafe(place);
+  }
+  // A folder of the tree's own beside bin/, with `mode`.
+  std::filesystem::path Folder(const char* name, int mode) const {
+    std::filesystem::create_directory(root / name);
+    std::filesystem::permissions(root / name, std::filesystem::perms(mode));
+    return root / name;
+  }
+  std::string Mark() const { return (root / "planted-plugin-ran").string(); }
   // The tree's name as a reason shows it, its control characters escaped.
   std::string Shown() const {
     std::string shown = root.string();
@@ -223,7 +228,19 @@ TEST(ProcessFaultTableTest, SignalsAreHeardWhileOutputWaitsAndStayIgnoredWhenIgn
   }
 }
 
-// Refused before it is loaded, without waiting, naming its file and why.
+// What a failed upgrade or a hostile hand leaves in a plugin's place, or around it.
+struct PluginFault {
+  const char* what;
+  // Leaves it in `tree`, `plugin` being the plugin's place there and `built` the built plugin.
+  std::function<void(const PluginTree& tree, const std::filesystem::path& plugin,
+                     const std::string& built)>
+      make;
+  std::string why;  // a regular expression for the reason, after the plugin's name
+  bool loaded;      // the place is safe: the plugin is loaded (a planted one has no entry point)
+};
+
+// A damaged file, or one in a place another user can write, is refused before it is loaded,
+// without waiting, naming its file and why; a planted plugin never runs there.
 TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
   struct PluginCase {
     std::string option;
@@ -234,29 +251,95 @@ TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
 #ifdef WINDOW_PLUGIN
   cases.push_back({"--window", WINDOW_PLUGIN, {"DISPLAY=:99", "KORVADEL_WINDOW=fltk"}});
 #endif
-  const std::vector<std::pair<BadPlugin, std::string>> bads = {
-      {BadPlugin::kTruncated, "damaged: .*"},
-      {BadPlugin::kNamedPipe, "a named pipe, not a regular file"},
-      {BadPlugin::kDirectory, "a directory, not a regular file"},
+  using Path = std::filesystem::path;
+  const std::string unsafe = "unsafe: .*/";
+  const std::string noEntry = "undefined symbol: korvadel_open_device";
+  std::vector<PluginFault> faults = {
+      {"a truncated plugin",
+       [](const PluginTree&, const Path& plugin, const std::string& built) {
+         std::filesystem::copy_file(built, plugin);
+         std::filesystem::resize_file(plugin, std::filesystem::file_size(plugin) / 2);
+       },
+       "damaged: .*", false},
+      {"a named pipe",
+       [](const PluginTree&, const Path& plugin, const std::string&) {
+         mkfifo(plugin.c_str(), 0600);
+       },
+       "a named pipe, not a regular file", false},
+      {"a directory",
+       [](const PluginTree&, const Path& plugin, const std::string&) {
+         std::filesystem::create_directory(plugin);
+       },
+       "a directory, not a regular file", false},
+      {"a planted plugin in a safe tree",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) { tree.Plant(plugin); },
+       noEntry, true},
+      {"a plugin folder every user can write",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(plugin);
+         chmod(tree.folder.c_str(), 0777);
+       },
+       unsafe + PLUGIN_DIR " can be written by every user", false},
+      {"a folder above it that every user can write, sticky",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(plugin);
+         chmod(tree.folder.parent_path().c_str(), 01777);
+       },
+       unsafe + "lib can be written by every user", false},
+      {"a plugin its group can write",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(plugin);
+         chmod(plugin.c_str(), 0775);
+       },
+       "unsafe: it can be written by its group", false},
+      {"a link into a folder every user can write",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(tree.Folder("drop", 0773) / plugin.filename());
+         std::filesystem::create_symlink(Path("../../drop") / plugin.filename(), plugin);
+       },
+       unsafe + "drop can be written by every user", false},
+      {"a link to a safe folder, through a safe one",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(tree.Folder("safe", 0755) / plugin.filename());
+         std::filesystem::create_symlink("safe", tree.root / "via");
+         std::filesystem::create_symlink(Path("../../via") / plugin.filename(), plugin);
+       },
+       noEntry, true},
   };
+  // Only root can give a folder to another user.
+  if (geteuid() == 0) {
+    faults.push_back(
+        {"a plugin folder of another user",
+         [](const PluginTree& tree, const Path& plugin, const std::string&) {
+           tree.Plant(plugin);
+           ASSERT_EQ(chown(tree.folder.c_str(), 65534, 65534), 0);
+         },
+         unsafe + PLUGIN_DIR " is owned by uid 65534, not by root or the user running the program",
+         false});
+  }
   for (const PluginCase& c : cases) {
-    for (const auto& [bad, why] : bads) {
-      const TreeWithBadPlugin tree(c.plugin, bad);
-      const std::string file = std::filesystem::path(c.plugin).filename().string();
+    for (const PluginFault& fault : faults) {
+      const std::string what = c.option + ", " + fault.what;
+      const PluginTree tree;
+      const std::string file = Path(c.plugin).filename().string();
+      fault.make(tree, tree.folder / file, c.plugin);
+      const std::string mark = "PLANTED_PLUGIN_MARK=" + tree.Mark();
       const ProgramResult result = RunProgram(tree.program, kReckonRun, {c.option}, [&] {
         for (const std::string& variable : c.environment) {
           putenv(const_cast<char*>(variable.c_str()));
         }
+        putenv(const_cast<char*>(mark.c_str()));
       });
-      EXPECT_EQ(result.exitCode, 1) << c.option << " " << why;
+      EXPECT_EQ(result.exitCode, 1) << what;
       // The tree's name, escaped, holds no character a regular expression would read.
       EXPECT_THAT(result.err, MatchesRegex("reckon: the (terminal|FLTK window) device cannot be "
                                            "loaded: .*/" PLUGIN_DIR "/" +
-                                           file + ": " + why + "\n"))
-          << c.option << " " << why;
-      EXPECT_EQ(result.err.find('\033'), std::string::npos) << c.option << " " << why;
+                                           file + ": " + fault.why + "\n"))
+          << what;
+      EXPECT_EQ(result.err.find('\033'), std::string::npos) << what;
       EXPECT_NE(result.err.find(tree.Shown()), std::string::npos) << result.err;
-      EXPECT_EQ(result.out, "") << c.option;
+      EXPECT_EQ(result.out, "") << what;
+      EXPECT_EQ(std::filesystem::exists(tree.Mark()), fault.loaded) << what;
     }
   }
 }

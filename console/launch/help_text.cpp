@@ -32,7 +32,7 @@ constexpr char kOptions[] =
     "  --terminal   show the console full screen in this terminal\n"
     "  --stream     keys from standard input, the screen's rows to standard output,\n"
     "               a run-time error to standard error (for scripts)\n"
-    "  --help       show this help and exit\n"
+    "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "  --           end the options; nothing may follow, as there are no operands\n"
     "Without an option the terminal is used when standard input and output are both\n"
@@ -134,9 +134,9 @@ std::string ExitCodeLines(const ExitCodeMeaning& exitCode) {
 std::string HelpText(const ProgramInfo& program) {
   const std::string name = program.name;
   std::string text = "Usage: " + name + " [--window | --terminal | --stream] [--]\n" +
-                     "  or:  " + name + " --help | --version\n" + name + " - " + program.summary +
-                     "\n\n" + program.description + "\n" + kOptions + "\n" + KeysText() +
-                     "\nExit status:\n";
+                     "  or:  " + name + " -h | --help | --version\n" + name + " - " +
+                     program.summary + "\n\n" + program.description + "\n" + kOptions + "\n" +
+                     KeysText() + "\nExit status:\n";
   for (const ExitCodeMeaning& exitCode : AllExitCodes(program)) text += ExitCodeLines(exitCode);
   return text;
 }
