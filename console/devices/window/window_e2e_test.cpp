@@ -14,6 +14,9 @@
 #include "program_runner.h"
 #include "window_test_display.h"
 
+// Last: its macros would change the names of the headers above.
+#include <X11/Xlib.h>
+
 namespace korvadel {
 namespace {
 
@@ -254,6 +257,35 @@ TEST_F(WindowTest, TheErrorBoxTakesItsAnswersAndACloseEndsWithTheErrorsNumber) {
       display_.Key(c.answer);
     }
     EXPECT_EQ(program_->Finish().exitCode, 106) << c.answer << (c.inBox ? " in the box" : "");
+  }
+}
+
+// Another client grabs the X server, and then presses the middle button in the window: the paste
+// asks the server, which does not answer the program while the grab lasts. A signal still ends
+// the program, as the console decides, while the grab lasts.
+TEST_F(WindowTest, ASignalEndsTheProgramWhileTheXServerDoesNotAnswerIt) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    const WindowId window = Open(RECKON_PATH, kReckonCaption);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitForCursorAt(window, {7, 0}));
+    Display* grabber = XOpenDisplay(nullptr);
+    ASSERT_NE(grabber, nullptr);
+    XGrabServer(grabber);
+    XEvent press = {};
+    press.xbutton.type = ButtonPress;
+    press.xbutton.window = window;
+    press.xbutton.button = Button2;
+    press.xbutton.same_screen = True;
+    press.xbutton.x = press.xbutton.y = 20;
+    XSendEvent(grabber, window, False, ButtonPressMask, &press);
+    XSync(grabber, False);
+    const timespec asking = {0, 300'000'000};
+    nanosleep(&asking, nullptr);
+    program_->Signal(signal);
+    const ProgramResult result = program_->Finish();
+    XCloseDisplay(grabber);  // the grab ends with it
+    EXPECT_EQ(result.exitCode, 255) << strsignal(signal);
+    EXPECT_EQ(result.err, "") << strsignal(signal);
   }
 }
 
