@@ -120,13 +120,15 @@ double ConsoleWindow::CellScale() const {
   return static_cast<double>(FontSizeFor(scale_, zoomStep_)) / FontSizeFor(1, 0);
 }
 
-std::optional<Band> ConsoleWindow::CursorRowBand() const {
+std::optional<Band> ConsoleWindow::TypedRows() const {
   const int height = grid_.Font().height;
-  const int top = grid_.y() + grid_.CursorRow() * height;
+  const int cursorTop = grid_.y() + grid_.CursorRow() * height;
   const Extent shown =
       VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
-  if (top < view_.y() || top + height > view_.y() + shown.height) return std::nullopt;
-  return Band{top, height};
+  const int top = std::max(view_.y(), cursorTop - (grid_.CursorRow() > 0 ? height : 0));
+  const int bottom = std::min(view_.y() + shown.height, cursorTop + height);
+  if (top >= bottom) return std::nullopt;
+  return Band{top, bottom - top};
 }
 
 void ConsoleWindow::CopySelection() {

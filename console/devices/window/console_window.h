@@ -33,8 +33,9 @@ class ConsoleWindow final : public Fl_Window {
   CellExtent VisibleCells() const;
   // The cells' size against the plain one: the screen's resolution times the zoom.
   double CellScale() const;
-  // The cursor's row in the window, where it is in view.
-  std::optional<Band> CursorRowBand() const;
+  // The cursor's row and the one above it, where the line last read was typed, in the window, as
+  // far as they are in view; none when neither is.
+  std::optional<Band> TypedRows() const;
 
   // The selection to CLIPBOARD; a paste of CLIPBOARD or PRIMARY, which comes back as inputs.
   void CopySelection();

@@ -44,7 +44,7 @@ std::optional<ConsoleInput> WindowDevice::PollInput() noexcept {
 
 bool WindowDevice::ShowMessageBox(std::string_view message) noexcept {
   box_.emplace(ShownUtf8(message), window_.CellScale(), desktopId_.c_str(), inputs_);
-  box_->ShowOver(window_, window_.CursorRowBand());
+  box_->ShowOver(window_, window_.TypedRows());
   return true;
 }
 

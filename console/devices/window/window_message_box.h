@@ -24,7 +24,7 @@ class WindowMessageBox final : public Fl_Window {
   WindowMessageBox(const std::string& message, double scale, const char* desktopId,
                    std::deque<ConsoleInput>& inputs);
 
-  // Shows the box over `owner`, which stays as it is, where it leaves `kept` (the row being
+  // Shows the box over `owner`, which stays as it is, where it leaves `kept` (the rows being
   // typed, in the owner) in view: over the owner where it has the room, else on its screen.
   void ShowOver(const Fl_Window& owner, std::optional<Band> kept);
 
