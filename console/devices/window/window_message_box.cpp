@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "key_event.h"
 #include "message_box_layout.h"
@@ -83,16 +84,26 @@ void WindowMessageBox::ShowOver(const Fl_Window& owner, std::optional<Band> kept
     if (!Hides(onScreen, h(), kept)) top = onScreen;
   }
   position(owner.x() + (owner.w() - w()) / 2, top);
-  // Asked before the box is made, so that its type follows its map request in one flush: FLTK
-  // maps a window as it makes it, and the window manager reads the type when it takes it on.
-  const Atom typeProperty = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE", False);
-  const Atom dialog = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
   show();
-  // A dialog of the owner's, which a window manager gives no buttons to minimise or maximise.
+  // A dialog of the owner's, which can be moved and closed, not minimised or maximised. FLTK maps
+  // a window as it makes it, and a window manager reads what a window is as it takes it on: the
+  // box is withdrawn and mapped again, as a client changes what a window manager has read.
+  char* names[] = {const_cast<char*>("_NET_WM_WINDOW_TYPE"),
+                   const_cast<char*>("_NET_WM_WINDOW_TYPE_DIALOG"),
+                   const_cast<char*>("_MOTIF_WM_HINTS")};
+  Atom atoms[std::size(names)];
+  XInternAtoms(fl_display, names, static_cast<int>(std::size(names)), False, atoms);
   const Window xid = fl_xid(this);
+  XWithdrawWindow(fl_display, xid, fl_screen);
   XSetTransientForHint(fl_display, xid, fl_xid(&owner));
-  XChangeProperty(fl_display, xid, typeProperty, XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(&dialog), 1);
+  XChangeProperty(fl_display, xid, atoms[0], XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&atoms[1]), 1);
+  // The functions and decorations of the Motif hints: move and close; a border, a title bar and
+  // its menu.
+  const long motifHints[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
+  XChangeProperty(fl_display, xid, atoms[2], atoms[2], 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(motifHints), 5);
+  XMapRaised(fl_display, xid);
 }
 
 int WindowMessageBox::handle(int event) {
