@@ -76,14 +76,17 @@ void WindowMessageBox::ShowOver(const Fl_Window& owner, std::optional<Band> kept
     if (inArea) inArea->top -= areaTop;
     return areaTop + BoxTop(areaHeight, h(), inArea);
   };
+  int screenX, screenY, screenWidth, screenHeight;
+  Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, owner.x(), owner.y());
   int top = topWithin(owner.y(), owner.h());
   if (Hides(top, h(), kept)) {
-    int screenX, screenY, screenWidth, screenHeight;
-    Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, owner.x(), owner.y());
+    // Too little room beside the rows in the owner: beside them on its screen, where there is.
     const int onScreen = topWithin(screenY, screenHeight);
     if (!Hides(onScreen, h(), kept)) top = onScreen;
   }
-  position(owner.x() + (owner.w() - w()) / 2, top);
+  // Centred over the owner, as far as its screen allows.
+  const int left = owner.x() + (owner.w() - w()) / 2;
+  position(std::max(screenX, std::min(left, screenX + screenWidth - w())), top);
   show();
   // A dialog of the owner's, which can be moved and closed, not minimised or maximised. FLTK maps
   // a window as it makes it, and a window manager reads what a window is as it takes it on: the
