@@ -294,7 +294,7 @@ TEST_F(WindowTest, ASignalEndsTheProgramWhileTheXServerDoesNotAnswerIt) {
     press.xbutton.x = press.xbutton.y = 20;
     XSendEvent(grabber, window, False, ButtonPressMask, &press);
     XSync(grabber, False);
-    const timespec asking = {0, 300'000'000};
+    const timespec asking = {0, 300'000'000};  // the press arrives; the paste's request waits
     nanosleep(&asking, nullptr);
     program_->Signal(signal);
     const ProgramResult result = program_->Finish();
