@@ -534,8 +534,22 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     clipboard->Signal(SIGTERM);
     clipboard->Finish();
   };
+  // An owner that never answers holds nothing up: Ctrl+Q and SIGTERM still end the program.
+  std::vector<std::unique_ptr<RunningProgram>> stoppedOwners;
+  const auto pasteFromAStoppedOwner = [&](const std::function<void()>& end) {
+    return [&, end](WindowId) {
+      stoppedOwners.push_back(display_.Offer("clipboard", "A\n"));
+      stoppedOwners.back()->Signal(SIGSTOP);
+      display_.Key("ctrl+shift+v");
+      end();
+    };
+  };
   const std::vector<Case> cases = {
       {"a paste of 16 MB", "", false, hugePaste, 0},
+      {"a paste from an owner that does not answer, then Ctrl+Q", "", false,
+       pasteFromAStoppedOwner([this] { display_.Key("ctrl+q"); }), 255},
+      {"a paste from an owner that does not answer, then SIGTERM", "", false,
+       pasteFromAStoppedOwner([this] { program_->Signal(SIGTERM); }), 255},
       {"Xft.dpi far too large", "Xft.dpi: 1e308\n", false, close, 255},
       {"Xft.dpi beyond a double", "Xft.dpi: 1e999\n", false, close, 255},
       {"Xft.dpi not a number", "Xft.dpi: nan\n", false, close, 255},
@@ -565,6 +579,10 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     } else {
       EXPECT_EQ(result.err, "") << c.what;
     }
+  }
+  for (const auto& owner : stoppedOwners) {
+    owner->Signal(SIGKILL);
+    owner->Finish();
   }
   display_.SetResources("");
 }
