@@ -41,8 +41,9 @@ class TerminalRestore final : public TerminalUndo {
   // Writes the sequence that turns the mode on or off, where it is not so already.
   void SetMode(Mode mode, bool on);
   void SetAllModes(bool on);
-  // The keys' terminal, where it is not the one drawn on, whose modes ncurses sets: raw as
-  // ncurses sets its own (no echo, no line editing, no signal keys, no XON/XOFF), or as it was.
+  // Where the keys come from another terminal than the one drawn on (whose modes ncurses sets),
+  // sets that one raw as ncurses sets its own: no echo, no line editing, no signal keys, no
+  // XON/XOFF; or back as it was.
   void SetKeysRaw(bool raw);
   // The screen whose rows the normal screen keeps when the program ends, so that the dialogue
   // can still be read and scrolled back to.
