@@ -48,8 +48,10 @@ constexpr char kOptions[] =
 
 constexpr char kTerminalNotes[] =
     "When the terminal has a row below the 80 x 25 screen, that row says how to\n"
-    "close and how to scroll. When the program ends, the final screen's rows stay on\n"
-    "the terminal's normal screen, to read and scroll back to.\n";
+    "close and how to scroll; without one, a break shows it over the last row for a\n"
+    "few seconds. After a stop from outside (SIGSTOP), fg takes the terminal again.\n"
+    "When the program ends, the final screen's rows stay on the terminal's normal\n"
+    "screen, to read and scroll back to.\n";
 
 constexpr char kSignalNotes[] =
     "In every device SIGINT is a break key; SIGHUP and SIGTERM close the window.\n";
