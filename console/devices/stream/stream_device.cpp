@@ -101,16 +101,21 @@ ConsoleInput StreamDevice::EndOfInput() {
 
 std::optional<ConsoleInput> StreamDevice::PollInput() { return TakeSignal(); }
 
+bool StreamDevice::RunMayBeTaken() const {
+  return decoder_.AtCharacterStart() && !interruption_ && !signals_.Arrived() && failure_.empty() &&
+         !inputEnded_;
+}
+
 std::size_t StreamDevice::TakeTypedRun(char32_t* out, std::size_t max) {
-  // Only between whole characters, and never past a signal, a failure or the end.
-  if (!decoder_.AtCharacterStart() || interruption_ || signals_.Arrived() || !failure_.empty() ||
-      inputEnded_) {
-    return 0;
-  }
+  if (!RunMayBeTaken()) return 0;
   const std::string_view run = input_.TakePrintableRun(max);
   for (std::size_t i = 0; i < run.size(); ++i) out[i] = static_cast<unsigned char>(run[i]);
   if (!run.empty()) endOfFileKeyLast_ = false;
   return run.size();
+}
+
+void StreamDevice::DropTypedRun(std::u32string_view stops) {
+  if (RunMayBeTaken() && input_.DropUntil(stops) > 0) endOfFileKeyLast_ = false;
 }
 
 std::optional<ConsoleInput> StreamDevice::TakeSignal() {

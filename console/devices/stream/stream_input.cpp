@@ -50,6 +50,13 @@ std::string_view StreamInput::TakePrintableRun(std::size_t max) {
   return std::string_view(block_.get() + start, next_ - start);
 }
 
+std::size_t StreamInput::DropUntil(std::u32string_view stops) {
+  const std::size_t dropped =
+      BytesBeforeStop(std::string_view(block_.get() + next_, blockEnd_ - next_), stops);
+  next_ += dropped;
+  return dropped;
+}
+
 std::optional<std::uint8_t> StreamInput::FromBlock() {
   if (next_ == blockEnd_) return std::nullopt;
   return static_cast<std::uint8_t>(block_[next_++]);

@@ -32,6 +32,9 @@ class StreamInput {
   // The printable ASCII bytes read already and next to take, at most `max`, taken; empty for an
   // input read a byte at a time.
   std::string_view TakePrintableRun(std::size_t max);
+  // Drops the bytes read already and next to take that come before the first of `stops`, as
+  // BytesBeforeStop says, and gives how many; none for an input read a byte at a time.
+  std::size_t DropUntil(std::u32string_view stops);
   // Leaves the input just after the last byte taken, or after the LF that follows it when
   // `lineFeedBelongs` (the last byte taken was the CR of a CR LF) and that LF has arrived. Once.
   void GiveBack(bool lineFeedBelongs);
