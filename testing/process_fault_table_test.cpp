@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -31,6 +32,16 @@ void OpenOn(int fd, const char* path, int flags) {
   const int opened = open(path, flags);
   dup2(opened, fd);
   close(opened);
+}
+
+// Standard input on a socket of messages of `type` that holds a whole dialogue, its other end
+// left open: no end of input ever comes.
+void InputOnMessageSocket(int type) {
+  int fds[2];
+  if (socketpair(AF_UNIX, type, 0, fds) != 0) return;
+  (void)!send(fds[1], "T\n98.6\n\n", 9, 0);
+  dup2(fds[0], STDIN_FILENO);
+  close(fds[0]);
 }
 
 // A pipe whose reader reads nothing and that is full: a write to it waits.
@@ -155,6 +166,18 @@ TEST(ProcessFaultTableTest, EachFaultEndsTheRunAsItShould) {
        "",
        74,
        "reckon: cannot read the input: Is a directory\n"},
+      {"standard input a datagram socket, its writer still there: refused at once",
+       {},
+       [] { InputOnMessageSocket(SOCK_DGRAM); },
+       "",
+       74,
+       "reckon: cannot read the input: a datagram socket, not a stream of bytes\n"},
+      {"standard input a socket of packets",
+       {},
+       [] { InputOnMessageSocket(SOCK_SEQPACKET); },
+       "",
+       74,
+       "reckon: cannot read the input: a socket of packets, not a stream of bytes\n"},
       {"a run-time error with standard error closed keeps its number",
        {},
        [] { close(STDERR_FILENO); },

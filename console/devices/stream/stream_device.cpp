@@ -44,7 +44,13 @@ StreamDevice::StreamDevice(int inputFd, int outputFd, int errorFd)
       terminal_(inputFd, outputFd),
       signals_(WatchFor(terminal_)),
       input_(inputFd),
-      printer_(terminal_.Echoes() == InputTerminal::Echo::kLineMode) {}
+      printer_(terminal_.Echoes() == InputTerminal::Echo::kLineMode) {
+  // Refused before anything is written: its keys could be neither read whole nor ended.
+  if (!input_.NotAStream().empty()) {
+    inputEnded_ = true;
+    failure_ = "cannot read the input: " + std::string(input_.NotAStream());
+  }
+}
 
 void StreamDevice::ShowScreen(const ScreenView& view) {
   // The console presents every key before it waits again, so this is the line as it stands.

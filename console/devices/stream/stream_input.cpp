@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -19,11 +20,30 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 bool IsSeekableFile(int fd, const struct stat& status) {
   return S_ISREG(status.st_mode) && lseek(fd, 0, SEEK_CUR) >= 0;
 }
+
+// A socket that gives messages rather than bytes: a read of one byte drops the rest of its
+// message, and nothing marks the end of the input.
+std::string_view MessageSocketKind(int fd, const struct stat& status) {
+  int type = 0;
+  socklen_t size = sizeof type;
+  if (!S_ISSOCK(status.st_mode) || getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) != 0) {
+    return {};
+  }
+  switch (type) {
+    case SOCK_DGRAM:
+      return "a datagram socket, not a stream of bytes";
+    case SOCK_SEQPACKET:
+      return "a socket of packets, not a stream of bytes";
+    default:
+      return {};
+  }
+}
 }  // namespace
 
 StreamInput::StreamInput(int fd) : fd_(fd), kind_(Kind::kByteByByte) {
   struct stat status;
   if (fstat(fd, &status) != 0) return;
+  notAStream_ = MessageSocketKind(fd, status);
   if (IsSeekableFile(fd, status)) {
     kind_ = Kind::kFile;
   } else if (S_ISFIFO(status.st_mode) && peek_.emplace().Usable()) {

@@ -26,6 +26,9 @@ class StreamInput {
   StreamInput(const StreamInput&) = delete;
   StreamInput& operator=(const StreamInput&) = delete;
 
+  // Why the input cannot be read as a stream of bytes (a socket of datagrams, whose rest a read
+  // drops and which never ends); empty when it can.
+  std::string_view NotAStream() const { return notAStream_; }
   Got Next(std::uint8_t& byte, const DeviceSignals& signals);
   // After kFailed: the error that a read of the input gave.
   int ReadError() const { return readError_; }
@@ -62,6 +65,7 @@ class StreamInput {
   bool nowaitReads_ = true;  // until the kernel says this input cannot be read without waiting
   bool givenBack_ = false;
   int readError_ = 0;
+  std::string_view notAStream_;
   std::optional<PipePeek> peek_;  // of a pipe
   // Of a file or a pipe: the block read, from next_ to blockEnd_ not yet taken. Left unfilled
   // until read into, so that a short input touches only the memory it needs.
