@@ -1,6 +1,5 @@
 #include "console.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
@@ -273,8 +272,9 @@ bool Console::ApplyKey(std::uint8_t key) {
 }
 
 void Console::TypeRun() {
-  std::array<char32_t, kTypedRunLength> run;
-  const std::size_t length = device_.TakeTypedRun(run.data(), std::min(run.size(), editor_.Room()));
+  // No more than the line can store: a full line drops the rest below.
+  std::array<char32_t, LineEditor::kMaxLength> run;
+  const std::size_t length = device_.TakeTypedRun(run.data(), editor_.Room());
   // Text, each character through the one table: a run holds no line end to end the line.
   for (std::size_t i = 0; i < length; ++i) {
     if (const auto key = Take(ConsoleInput::Character(run[i]))) ApplyKey(*key);

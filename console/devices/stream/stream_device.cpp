@@ -56,7 +56,7 @@ void StreamDevice::ShowScreen(const ScreenView& view) {
   // The console presents every key before it waits again, so this is the line as it stands.
   lineOpen_ = view.lineInputStart.has_value() && *view.lineInputStart != view.screen.Cursor();
   if (terminal_.Echoes() == InputTerminal::Echo::kByDevice) echoPending_ += echo_.Update(view);
-  pending_ += printer_.Update(view);
+  printer_.Update(view, pending_);
   if (pending_.size() >= kFlushThreshold) Flush();
 }
 

@@ -17,8 +17,12 @@ namespace korvadel {
 namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-bool IsSeekableFile(int fd, const struct stat& status) {
-  return S_ISREG(status.st_mode) && lseek(fd, 0, SEEK_CUR) >= 0;
+// The bytes of a seekable file after its offset, or none for any other input.
+std::optional<std::size_t> FileRest(int fd, const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  const off_t offset = lseek(fd, 0, SEEK_CUR);
+  if (offset < 0) return std::nullopt;
+  return static_cast<std::size_t>(std::max<off_t>(status.st_size - offset, 0));
 }
 
 // A socket that gives messages rather than bytes: a read of one byte drops the rest of its
@@ -44,8 +48,10 @@ StreamInput::StreamInput(int fd) : fd_(fd), kind_(Kind::kByteByByte) {
   struct stat status;
   if (fstat(fd, &status) != 0) return;
   notAStream_ = MessageSocketKind(fd, status);
-  if (IsSeekableFile(fd, status)) {
+  if (const auto rest = FileRest(fd, status)) {
     kind_ = Kind::kFile;
+    // A dialogue's few bytes need no block of the full size: the heap need not grow for it.
+    fileBlockSize_ = std::min(*rest + 1, kBlockSize);
   } else if (S_ISFIFO(status.st_mode) && peek_.emplace().Usable()) {
     kind_ = Kind::kPipe;
   }
@@ -84,10 +90,10 @@ std::optional<std::uint8_t> StreamInput::FromBlock() {
 
 StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
   if (next_ == blockEnd_) {
-    if (!block_) block_.reset(new char[kBlockSize]);
+    if (!block_) block_.reset(new char[fileBlockSize_]);
     ssize_t got;
     do {
-      got = read(fd_, block_.get(), kBlockSize);
+      got = read(fd_, block_.get(), fileBlockSize_);
     } while (got < 0 && errno == EINTR);
     blockEnd_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     next_ = 0;

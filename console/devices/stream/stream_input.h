@@ -70,6 +70,7 @@ class StreamInput {
   // Of a file or a pipe: the block read, from next_ to blockEnd_ not yet taken. Left unfilled
   // until read into, so that a short input touches only the memory it needs.
   std::unique_ptr<char[]> block_;
+  std::size_t fileBlockSize_ = 0;  // of a file: at most 64 KiB, or what the file holds and one
   std::size_t blockEnd_ = 0;
   std::size_t next_ = 0;
 };
