@@ -27,7 +27,6 @@ PipePeek::~PipePeek() {
 
 PipePeek::Looked PipePeek::Look(int fd) {
   if (next_ < end_) return Looked::kSeen;
-  if (!copy_) copy_.reset(new char[kLookSize]);
   next_ = end_ = 0;
   const ssize_t copied = tee(fd, copyWrite_, kLookSize, SPLICE_F_NONBLOCK);
   if (copied == 0) return Looked::kEnd;
@@ -37,7 +36,8 @@ PipePeek::Looked PipePeek::Look(int fd) {
     return Looked::kFailed;
   }
   // The copy is ours alone and whole in our pipe: one read takes it all.
-  const ssize_t got = read(copyRead_, copy_.get(), static_cast<std::size_t>(copied));
+  const auto size = static_cast<std::size_t>(copied);
+  const ssize_t got = read(copyRead_, copy_.Room(size), size);
   if (got < 0) return Looked::kFailed;
   end_ = static_cast<std::size_t>(got);
   return got > 0 ? Looked::kSeen : Looked::kNothingYet;

@@ -73,12 +73,12 @@ std::string_view StreamInput::TakePrintableRun(std::size_t max) {
   const std::size_t start = next_;
   const std::size_t end = std::min(blockEnd_, start + max);
   while (next_ < end && block_[next_] >= ' ' && block_[next_] < '\x7F') ++next_;
-  return std::string_view(block_.get() + start, next_ - start);
+  return std::string_view(block_.Data() + start, next_ - start);
 }
 
 std::size_t StreamInput::DropUntil(std::u32string_view stops) {
   const std::size_t dropped =
-      BytesBeforeStop(std::string_view(block_.get() + next_, blockEnd_ - next_), stops);
+      BytesBeforeStop(std::string_view(block_.Data() + next_, blockEnd_ - next_), stops);
   next_ += dropped;
   return dropped;
 }
@@ -90,10 +90,10 @@ std::optional<std::uint8_t> StreamInput::FromBlock() {
 
 StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
   if (next_ == blockEnd_) {
-    if (!block_) block_.reset(new char[fileBlockSize_]);
+    char* const room = block_.Room(fileBlockSize_);
     ssize_t got;
     do {
-      got = read(fd_, block_.get(), fileBlockSize_);
+      got = read(fd_, room, fileBlockSize_);
     } while (got < 0 && errno == EINTR);
     blockEnd_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     next_ = 0;
@@ -130,10 +130,10 @@ StreamInput::Got StreamInput::TakeFromPipe(const DeviceSignals& signals) {
       case PipePeek::Looked::kFailed:
         return Failed(errno);
     }
-    if (!block_) block_.reset(new char[kBlockSize]);
     const std::string_view seen = peek_->Seen();
+    const std::size_t take = std::min(KeysTheConsoleTakes(seen), kBlockSize);
     // What was seen waits: the read takes it at once.
-    const ssize_t got = read(fd_, block_.get(), std::min(KeysTheConsoleTakes(seen), kBlockSize));
+    const ssize_t got = read(fd_, block_.Room(take), take);
     if (got > 0) {
       peek_->Taken(static_cast<std::size_t>(got));
       blockEnd_ = static_cast<std::size_t>(got);

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "byte_block.h"
 #include "device_signals.h"
 #include "pipe_peek.h"
 
@@ -67,9 +67,8 @@ class StreamInput {
   int readError_ = 0;
   std::string_view notAStream_;
   std::optional<PipePeek> peek_;  // of a pipe
-  // Of a file or a pipe: the block read, from next_ to blockEnd_ not yet taken. Left unfilled
-  // until read into, so that a short input touches only the memory it needs.
-  std::unique_ptr<char[]> block_;
+  // Of a file or a pipe: the block read, from next_ to blockEnd_ not yet taken.
+  ByteBlock block_;
   std::size_t fileBlockSize_ = 0;  // of a file: at most 64 KiB, or what the file holds and one
   std::size_t blockEnd_ = 0;
   std::size_t next_ = 0;
