@@ -61,8 +61,10 @@ void StreamDevice::ShowScreen(const ScreenView& view) {
 }
 
 ConsoleInput StreamDevice::WaitForInput() {
-  if (!pending_.empty() || !echoPending_.empty()) Flush();
   for (;;) {
+    // The output shows before the input could wait; a key at hand waits for nobody, so a
+    // dialogue whose keys have all come is written in one go.
+    if (!input_.AtHand() && (!pending_.empty() || !echoPending_.empty())) Flush();
     if (const auto signal = TakeSignal()) return *signal;
     if (!failure_.empty()) return ConsoleInput::CloseRequest();
     if (inputEnded_) return ConsoleInput::CloseRequest();

@@ -30,6 +30,10 @@ class StreamInput {
   // drops and which never ends); empty when it can.
   std::string_view NotAStream() const { return notAStream_; }
   Got Next(std::uint8_t& byte, const DeviceSignals& signals);
+  // Whether the next byte is at hand: read already, or seen waiting in the pipe.
+  bool AtHand() const {
+    return next_ < blockEnd_ || (kind_ == Kind::kPipe && !peek_->Seen().empty());
+  }
   // After kFailed: the error that a read of the input gave.
   int ReadError() const { return readError_; }
   // The printable ASCII bytes read already and next to take, at most `max`, taken; empty for an
