@@ -1,6 +1,5 @@
 #include "line_take.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
