@@ -15,8 +15,9 @@ namespace korvadel {
 // A seekable file is read in blocks and set back to just after the last byte taken when the
 // input is given up. A pipe is looked at without taking (PipePeek), then read by what the console
 // will take of it, a line or a part of one, each with one call. Anything else (a terminal, a
-// socket) is read a byte at a time, each with one call while bytes are waiting. When nothing
-// waits, the wait also ends when a signal comes.
+// stream socket) is read a byte at a time, each with one call while bytes are waiting; a socket
+// of messages is not read at all (NotAStream). When nothing waits, the wait also ends when a
+// signal comes.
 class StreamInput {
  public:
   enum class Got { kByte, kEnd, kWoken, kFailed };
