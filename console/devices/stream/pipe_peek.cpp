@@ -23,6 +23,20 @@ PipePeek::~PipePeek() {
   if (!Usable()) return;
   close(copyRead_);
   close(copyWrite_);
+  if (null_ >= 0) close(null_);
+}
+
+ssize_t PipePeek::TakeSeen(int fd, std::size_t count) {
+  if (null_ < 0) null_ = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null_ < 0) {
+    errno = ENOSYS;
+    return -1;
+  }
+  // The pipe's pages go to /dev/null as they are: the copy seen holds their bytes.
+  const ssize_t taken = splice(fd, nullptr, null_, nullptr, count, SPLICE_F_NONBLOCK);
+  if (taken < 0 && errno == EINVAL) errno = ENOSYS;
+  if (taken > 0) next_ += static_cast<std::size_t>(taken);
+  return taken;
 }
 
 PipePeek::Looked PipePeek::Look(int fd) {

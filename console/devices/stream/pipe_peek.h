@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string_view>
 
@@ -29,10 +31,15 @@ class PipePeek {
   std::string_view Seen() const { return {copy_.Data() + next_, end_ - next_}; }
   // The first `count` bytes seen were taken from the pipe.
   void Taken(std::size_t count) { next_ += count; }
+  // Takes the first `count` bytes seen from `fd` without copying them again, as a read would
+  // (what it gives, and errno), for their bytes to be read from Seen(). -1 with ENOSYS where
+  // the pipe cannot be emptied that way.
+  ssize_t TakeSeen(int fd, std::size_t count);
 
  private:
   int copyRead_ = -1;
   int copyWrite_ = -1;
+  int null_ = -1;  // /dev/null, opened when first taken into
   ByteBlock copy_;
   std::size_t next_ = 0;
   std::size_t end_ = 0;

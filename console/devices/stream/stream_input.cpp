@@ -16,6 +16,8 @@ namespace korvadel {
 
 namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
+// From a pipe, a take at least this long is taken without a copy: one of a long line.
+constexpr std::size_t kTakenAsSeen = 16 * 1024;
 
 // The bytes of a seekable file after its offset, or none for any other input.
 std::optional<std::size_t> FileRest(int fd, const struct stat& status) {
@@ -72,25 +74,26 @@ StreamInput::Got StreamInput::Next(std::uint8_t& byte, const DeviceSignals& sign
 std::string_view StreamInput::TakePrintableRun(std::size_t max) {
   const std::size_t start = next_;
   const std::size_t end = std::min(blockEnd_, start + max);
-  while (next_ < end && block_[next_] >= ' ' && block_[next_] < '\x7F') ++next_;
-  return std::string_view(block_.Data() + start, next_ - start);
+  while (next_ < end && bytes_[next_] >= ' ' && bytes_[next_] < '\x7F') ++next_;
+  return std::string_view(bytes_ + start, next_ - start);
 }
 
 std::size_t StreamInput::DropUntil(std::u32string_view stops) {
   const std::size_t dropped =
-      BytesBeforeStop(std::string_view(block_.Data() + next_, blockEnd_ - next_), stops);
+      BytesBeforeStop(std::string_view(bytes_ + next_, blockEnd_ - next_), stops);
   next_ += dropped;
   return dropped;
 }
 
 std::optional<std::uint8_t> StreamInput::FromBlock() {
   if (next_ == blockEnd_) return std::nullopt;
-  return static_cast<std::uint8_t>(block_[next_++]);
+  return static_cast<std::uint8_t>(bytes_[next_++]);
 }
 
 StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
   if (next_ == blockEnd_) {
     char* const room = block_.Room(fileBlockSize_);
+    bytes_ = room;
     ssize_t got;
     do {
       got = read(fd_, room, fileBlockSize_);
@@ -132,10 +135,19 @@ StreamInput::Got StreamInput::TakeFromPipe(const DeviceSignals& signals) {
     }
     const std::string_view seen = peek_->Seen();
     const std::size_t take = std::min(KeysTheConsoleTakes(seen), kBlockSize);
-    // What was seen waits: the read takes it at once.
-    const ssize_t got = read(fd_, block_.Room(take), take);
+    // What was seen waits: the take gets it at once. A long line's part is not copied again: its
+    // bytes are those seen.
+    bool asSeen = take >= kTakenAsSeen && peekTakes_;
+    ssize_t got = asSeen ? peek_->TakeSeen(fd_, take) : -1;
+    if (asSeen && got < 0 && errno == ENOSYS) asSeen = peekTakes_ = false;
+    if (asSeen) {
+      if (got > 0) bytes_ = seen.data();
+    } else {
+      got = read(fd_, block_.Room(take), take);
+      if (got > 0) peek_->Taken(static_cast<std::size_t>(got));
+      bytes_ = block_.Data();
+    }
     if (got > 0) {
-      peek_->Taken(static_cast<std::size_t>(got));
       blockEnd_ = static_cast<std::size_t>(got);
       next_ = 0;
       return Got::kByte;
@@ -199,7 +211,7 @@ void StreamInput::GiveBack(bool lineFeedBelongs) {
 void StreamInput::TakeLineFeedOfFile() {
   std::uint8_t byte;
   if (next_ < blockEnd_) {
-    if (block_[next_] == '\n') ++next_;
+    if (bytes_[next_] == '\n') ++next_;
   } else if (pread(fd_, &byte, 1, lseek(fd_, 0, SEEK_CUR)) == 1 && byte == '\n') {
     lseek(fd_, 1, SEEK_CUR);
   }

@@ -72,8 +72,11 @@ class StreamInput {
   int readError_ = 0;
   std::string_view notAStream_;
   std::optional<PipePeek> peek_;  // of a pipe
-  // Of a file or a pipe: the block read, from next_ to blockEnd_ not yet taken.
+  // Of a file or a pipe: the bytes taken, from next_ to blockEnd_ not yet given: read into the
+  // block, or of a pipe's long line those seen by its look.
   ByteBlock block_;
+  const char* bytes_ = nullptr;
+  bool peekTakes_ = true;          // until the pipe cannot be emptied without a copy
   std::size_t fileBlockSize_ = 0;  // of a file: at most 64 KiB, or what the file holds and one
   std::size_t blockEnd_ = 0;
   std::size_t next_ = 0;
