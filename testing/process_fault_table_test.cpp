@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -31,6 +32,16 @@ void OpenOn(int fd, const char* path, int flags) {
   const int opened = open(path, flags);
   dup2(opened, fd);
   close(opened);
+}
+
+// Standard input on a socket of messages of `type` that holds a whole dialogue, its other end
+// left open: no end of input ever comes.
+void InputOnMessageSocket(int type) {
+  int fds[2];
+  if (socketpair(AF_UNIX, type, 0, fds) != 0) return;
+  (void)!send(fds[1], "T\n98.6\n\n", 9, 0);
+  dup2(fds[0], STDIN_FILENO);
+  close(fds[0]);
 }
 
 // A pipe whose reader reads nothing and that is full: a write to it waits.
@@ -160,6 +171,18 @@ TEST(ProcessFaultTableTest, EachFaultEndsTheRunAsItShould) {
        "",
        74,
        "reckon: cannot read the input: Is a directory\n"},
+      {"standard input a datagram socket, its writer still there: refused at once",
+       {},
+       [] { InputOnMessageSocket(SOCK_DGRAM); },
+       "",
+       74,
+       "reckon: cannot read the input: a datagram socket, not a stream of bytes\n"},
+      {"standard input a socket of packets",
+       {},
+       [] { InputOnMessageSocket(SOCK_SEQPACKET); },
+       "",
+       74,
+       "reckon: cannot read the input: a socket of packets, not a stream of bytes\n"},
       {"a run-time error with standard error closed keeps its number",
        {},
        [] { close(STDERR_FILENO); },
@@ -376,6 +399,77 @@ TEST(ProcessFaultTableTest, TheInputAfterTheLastLineIsLeftForTheNextReader) {
   }
 }
 
+// A file that holds `text` while it lives.
+struct FileHolding {
+  char path[32] = "/tmp/krv-input-XXXXXX";
+  explicit FileHolding(const std::string& text) {
+    const int fd = mkstemp(path);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      throw std::runtime_error("cannot write a file");
+    }
+    close(fd);
+  }
+  ~FileHolding() { unlink(path); }
+  std::string AsInput() const { return std::string("exec <") + path + ";"; }
+};
+
+// Once a line holds its 126 keys, the keys it refuses are dropped unread up to the next byte that
+// means something: the run, from a file, a pipe or a pipe that holds a part of it, ends as the
+// same input without the refused keys does, with the same transcript, exit code and rest for
+// the next reader. A pipe in parts ends a read at `cut`: before the byte that means something,
+// or inside a UTF-8 character; a file's block read ends at 64 KiB.
+TEST(ProcessFaultTableTest, KeysAFullLineRefusesChangeNothing) {
+  struct Case {
+    const char* what;
+    std::string full;     // up to the line's 126th key
+    std::string refused;  // what the line refuses
+    std::string after;
+    std::size_t cut = 0;  // where a read of the pipe in parts ends; 0: before `after`
+  };
+  const std::string typedText = "A\n1" + std::string(125, ' ');
+  const std::string mixed = "9\t\x1b\x01\xC3\xA9\xE2\x82\xAC\x80\xFF\x1a" + std::string(70000, '9');
+  const std::string erased = std::string(60, '\x7f') + std::string(65, '\b') + "2";
+  // The euro sign's three bytes across the file's first block edge.
+  const std::string toEdge = std::string(65535 - typedText.size(), '9') +
+                             "\xE2\x82\xAC"
+                             "9";
+  const std::vector<Case> cases = {
+      {"the line's end", "A\n12" + std::string(124, ' '), mixed, "\n30\n\nrest\n"},
+      {"CR LF", "A\n12" + std::string(124, ' '), mixed, "\r\n30\r\n\r\nrest\n"},
+      {"Backspace", typedText, mixed, erased + "\n30\n\nrest\n"},
+      {"Ctrl+C", "A\n12" + std::string(124, ' '), mixed,
+       "\x03"
+       "30\n\nrest\n"},
+      {"a character cut by the read", typedText, toEdge, erased + "\n30\n\nrest\n", 65536},
+      {"the end of the input", "A\n12" + std::string(124, ' '), mixed, ""},
+  };
+  const std::string run = "\"$0\"; echo \"exit $?\"; cat";
+  for (const Case& c : cases) {
+    const FileHolding given(c.full + c.refused + c.after);
+    const FileHolding unrefused(c.full + c.after);
+    const std::size_t cut = c.cut != 0 ? c.cut : c.full.size() + c.refused.size();
+    const auto scripts = [&](const FileHolding& input, std::size_t part) {
+      const std::string path = input.path;
+      return std::vector<std::string>{"{ " + run + "; } <" + path,
+                                      "cat " + path + " | { " + run + "; }",
+                                      "{ head -c " + std::to_string(part) +
+                                          "; sleep 0.2; cat; } <" + path + " | { " + run + "; }"};
+    };
+    const std::vector<std::string> expected = scripts(unrefused, c.full.size());
+    const std::vector<std::string> measured = scripts(given, cut);
+    const ProgramResult wanted = RunProgram("/bin/sh", "", {"-c", expected[0], RECKON_PATH});
+    for (const std::string& script : measured) {
+      const ProgramResult result = RunProgram("/bin/sh", "", {"-c", script, RECKON_PATH});
+      EXPECT_EQ(result.out, wanted.out) << c.what << ": " << script;
+      EXPECT_EQ(result.err, wanted.err) << c.what << ": " << script;
+    }
+    EXPECT_THAT(wanted.out, ::testing::HasSubstr(c.after.empty() || c.after[0] == '\x03'
+                                                     ? "exit 255"
+                                                     : "(12 + 30) =     42.00"))
+        << c.what;
+  }
+}
+
 #ifndef KRV_SANITIZED  // the sanitizers' own start-up makes calls of its own
 // The system calls a run costs, counted by strace: a whole dialogue, and a long line, from a pipe
 // by the part of a line that waits, from a file in blocks.
@@ -395,20 +489,6 @@ int SystemCalls(const std::string& shellInput, const std::string& input, const s
   }
   return 0;
 }
-
-// A file that holds `text` while it lives.
-struct FileHolding {
-  char path[32] = "/tmp/krv-input-XXXXXX";
-  explicit FileHolding(const std::string& text) {
-    const int fd = mkstemp(path);
-    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-      throw std::runtime_error("cannot write a file");
-    }
-    close(fd);
-  }
-  ~FileHolding() { unlink(path); }
-  std::string AsInput() const { return std::string("exec <") + path + ";"; }
-};
 
 TEST(StreamCostTest, SystemCallsAreCountedByTheLinesNotTheirBytes) {
   // From a pipe: its own pipe, a look and a read of the copy, then one read a line (four); the
