@@ -10,8 +10,9 @@
 namespace korvadel {
 
 // The run-time error box: a modal window over the console's, an alert dialog to assistive
-// technologies, with no caption text, a stop sign, the message and an OK button that has the
-// focus. Its keys, its OK and its Close become inputs in the console's queue: which of them
+// technologies, with no caption text, a stop sign, the message and an OK button that takes the
+// focus once the box is active: a screen reader announces an alert, its message and its button
+// when the focus moves into it, and the box's own activation alone it ignores. Its keys, its OK and its Close become inputs in the console's queue: which of them
 // answers the box, the console decides.
 class GtkMessageBox {
  public:
@@ -23,11 +24,13 @@ class GtkMessageBox {
  private:
   static void OnOk(GtkButton* button, gpointer box);
   static gboolean OnClose(GtkWindow* window, gpointer box);
+  static void OnActiveChanged(GObject* window, GParamSpec* property, gpointer box);
   static void DrawStopSign(GtkDrawingArea* area, cairo_t* cairo, int width, int height,
                            gpointer unused);
 
   std::deque<ConsoleInput>& inputs_;
   GtkWindow* window_;
+  GtkWidget* ok_;
 };
 
 }  // namespace korvadel

@@ -36,8 +36,11 @@ ScreenText::ScreenText(int margin)
     : margin_(margin),
       view_(GTK_TEXT_VIEW(gtk_text_view_new())),
       buffer_(gtk_text_view_get_buffer(view_)),
-      style_(gtk_css_provider_new()) {
+      style_(gtk_css_provider_new()),
+      voice_(GTK_WIDGET(view_)) {
   g_object_ref_sink(view_);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(view_), GTK_ACCESSIBLE_PROPERTY_LABEL, "Console",
+                                 -1);
   gtk_text_view_set_editable(view_, FALSE);
   gtk_text_view_set_monospace(view_, TRUE);
   gtk_text_view_set_wrap_mode(view_, GTK_WRAP_NONE);
@@ -105,12 +108,30 @@ void ScreenText::Show(const ScreenView& view) {
   for (int row = 0; row < ScreenBuffer::kRows; ++row) {
     Rewrite(row, ShownRow(view.screen, row));
   }
+  const std::u32string news = news_.Since(view.screen, view.lineInputStart);
+  if (!news.empty()) unsaid_ += (unsaid_.empty() ? U"" : U"\n") + news;
   cursorRow_ = view.screen.CursorRow();
   cursorColumn_ = view.screen.CursorColumn();
   const bool waiting = view.phase == DialoguePhase::kWaitingForKey;
   gtk_text_view_set_cursor_visible(view_, waiting);
   // A selection the user is making or has made stays; the caret comes back without it.
   if (!gtk_text_buffer_get_has_selection(buffer_)) PlaceCaret();
+  // Said once the dialogue waits, in one go: a reader would cut one saying short by the next.
+  if (view.phase != DialoguePhase::kRunning) SayWritten();
+}
+
+void ScreenText::FocusAndSpeak() {
+  speaking_ = true;
+  gtk_widget_set_focusable(GTK_WIDGET(view_), TRUE);
+  if (voice_.HeardWithFocus()) SayWritten();
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  SayWritten();
+}
+
+void ScreenText::SayWritten() {
+  if (!speaking_ || unsaid_.empty()) return;
+  voice_.Say(Utf8(unsaid_));
+  unsaid_.clear();
 }
 
 void ScreenText::Rewrite(int row, const std::u32string& text) {
