@@ -44,8 +44,8 @@ bool UnixSocketOf(const std::string& address, sockaddr_un& socketAddress, sockle
     const bool abstract = key[0] == 'a';
     if (name.size() + (abstract ? 1 : 0) >= sizeof socketAddress.sun_path) return false;
     std::memcpy(socketAddress.sun_path + (abstract ? 1 : 0), name.data(), name.size());
-    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() +
-                                    (abstract ? 1 : 0));
+    length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + (abstract ? 1 : 0));
     return true;
   }
   return false;
@@ -122,7 +122,7 @@ void ShunMuteAccessibilityBus(const char* program) {
     const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (session == nullptr || *session == '\0') return;
     address = BusAnswers(session, deadline) == Answer::kMute ? std::nullopt
-                                                              : AddressFromSessionBus(deadline);
+                                                             : AddressFromSessionBus(deadline);
     if (address && address->empty()) return;  // no bus: GTK goes on without one
     // GTK connects to the bus that was asked, not to one it would look up again.
     if (address) setenv("AT_SPI_BUS_ADDRESS", address->c_str(), 1);

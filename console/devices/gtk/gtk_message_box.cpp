@@ -54,16 +54,29 @@ GtkMessageBox::GtkMessageBox(const std::string& message, GtkWindow* owner,
   gtk_box_append(GTK_BOX(content), row);
   gtk_box_append(GTK_BOX(content), ok_);
   gtk_window_set_child(window_, content);
-  // The message is what the alert says.
-  gtk_accessible_update_relation(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_RELATION_DESCRIBED_BY,
-                                 text, nullptr, -1);
+  // The message is what the alert says: its name where Orca 48 reads it, as the label it describes
+  // the box by is read only now and then as the box becomes active.
+  if (gtk_get_minor_version() >= 14) {
+    gtk_accessible_update_property(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   message.c_str(), -1);
+  } else {
+    gtk_accessible_update_relation(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_RELATION_DESCRIBED_BY,
+                                   text, nullptr, -1);
+  }
 
   // Every key is the console's: none activates the button by itself.
   ListenToKeys(GTK_WIDGET(window_), inputs_);
   g_signal_connect(window_, "close-request", G_CALLBACK(OnClose), this);
   gtk_window_set_default_widget(window_, ok_);
-  gtk_widget_set_focusable(ok_, FALSE);  // until the box is active
-  g_signal_connect(window_, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
+  // Orca 48 says the alert's message as the box becomes active, and a focus that moves at once
+  // cuts it short; Orca 43 says nothing as the box becomes active, and the box only as the focus
+  // moves into it.
+  if (gtk_get_minor_version() >= 14) {
+    gtk_window_set_focus(window_, ok_);
+  } else {
+    gtk_widget_set_focusable(ok_, FALSE);  // until the box is active
+    g_signal_connect(window_, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
+  }
   gtk_window_present(window_);
 }
 

@@ -10,10 +10,11 @@
 namespace korvadel {
 
 // The run-time error box: a modal window over the console's, an alert dialog to assistive
-// technologies, with no caption text, a stop sign, the message and an OK button that takes the
-// focus once the box is active: a screen reader announces an alert, its message and its button
-// when the focus moves into it, and the box's own activation alone it ignores. Its keys, its OK and its Close become inputs in the console's queue: which of them
-// answers the box, the console decides.
+// technologies, with no caption text, a stop sign, the message and an OK button that has the
+// focus, from the start or, on GTK 4.8, once the box is active: there Orca says the alert, its
+// message and its button only when the focus moves into it. Its keys, its OK and
+// its Close become inputs in the console's queue: which of them answers the box, the console
+// decides.
 class GtkMessageBox {
  public:
   GtkMessageBox(const std::string& message, GtkWindow* owner, std::deque<ConsoleInput>& inputs);

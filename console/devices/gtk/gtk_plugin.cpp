@@ -50,8 +50,8 @@ void PreferCairoRenderer() {
 // The program's mark goes unused: GTK reports the display's faults itself, and the icon is the
 // program's own from the icon theme, by its desktop ID.
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
-    const char* programName, const char* desktopId, const korvadel::IconShape*, std::size_t, char* whyNot,
-    std::size_t whyNotSize) noexcept {
+    const char* programName, const char* desktopId, const korvadel::IconShape*, std::size_t,
+    char* whyNot, std::size_t whyNotSize) noexcept {
   PreferCairoRenderer();
   korvadel::ShunMuteAccessibilityBus(programName);
   // The program's name is its application ID for the desktop: the Wayland app id and the X

@@ -1,5 +1,7 @@
 #include "screen_news.h"
 
+#include <algorithm>
+
 #include "shown_rows.h"
 
 namespace korvadel {
@@ -26,7 +28,7 @@ std::u32string ScreenNews::Since(const ScreenBuffer& screen,
   std::u32string news;
   std::array<std::u32string, ScreenBuffer::kRows> rows;
   for (int row = 0; row < ScreenBuffer::kRows; ++row) {
-    rows[row] = Trimmed(ShownRow(screen, row));
+    rows[row] = Trimmed(ShownRow(screen, row));  // a row's blanks at its end are never news
     const std::uint64_t number = top + static_cast<std::uint64_t>(row);
     const std::u32string before = number >= top_ && number < top_ + ScreenBuffer::kRows
                                       ? rows_[number - top_]
@@ -35,10 +37,13 @@ std::u32string ScreenNews::Since(const ScreenBuffer& screen,
     if (row >= typedRow && row <= screen.CursorRow()) {
       written.resize(std::min<std::size_t>(written.size(), row == typedRow ? typedColumn : 0));
     }
+    // The rest of the row from where it changed; a row only shortened says nothing.
     const auto edit = EditBetween(before, written);
-    if (!edit || edit->replacement.find_first_not_of(U' ') == std::u32string::npos) continue;
+    if (!edit) continue;
+    const std::size_t said = written.find_first_not_of(U' ', edit->from);
+    if (said == std::u32string::npos) continue;
     if (!news.empty()) news += U'\n';
-    news += edit->replacement.substr(edit->replacement.find_first_not_of(U' '));
+    news += written.substr(said);
   }
   rows_ = rows;
   top_ = top;

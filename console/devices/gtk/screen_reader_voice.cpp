@@ -12,8 +12,8 @@ ScreenReaderVoice::Announce FindAnnounce() {
   if (gtk_get_major_version() != 4 || gtk_get_minor_version() < 14) return nullptr;
   void* gtk = dlopen("libgtk-4.so.1", RTLD_LAZY | RTLD_NOLOAD);
   if (gtk == nullptr) return nullptr;
-  auto* announce = reinterpret_cast<ScreenReaderVoice::Announce>(
-      dlsym(gtk, "gtk_accessible_announce"));
+  auto* announce =
+      reinterpret_cast<ScreenReaderVoice::Announce>(dlsym(gtk, "gtk_accessible_announce"));
   dlclose(gtk);  // only the reference NOLOAD added; GTK stays loaded
   return announce;
 }

@@ -22,7 +22,6 @@ class ScreenReaderVoice {
   using Announce = void (*)(GtkAccessible*, const char*, int);
 
  private:
-
   GtkWidget* widget_;
   Announce announce_;
 };

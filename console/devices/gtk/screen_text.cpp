@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "cp1252.h"
 #include "shown_rows.h"
@@ -139,9 +141,11 @@ void ScreenText::Rewrite(int row, const std::u32string& text) {
   if (!edit) return;
   GtkTextIter from = LineStart(buffer_, row);
   gtk_text_iter_forward_chars(&from, static_cast<int>(edit->from));
-  GtkTextIter end = from;
-  if (!gtk_text_iter_ends_line(&end)) gtk_text_iter_forward_to_line_end(&end);
-  if (!gtk_text_iter_equal(&from, &end)) gtk_text_buffer_delete(buffer_, &from, &end);
+  if (edit->removed > 0) {
+    GtkTextIter end = from;
+    gtk_text_iter_forward_chars(&end, static_cast<int>(edit->removed));
+    gtk_text_buffer_delete(buffer_, &from, &end);
+  }
   const std::string inserted = Utf8(edit->replacement);
   if (!inserted.empty()) {
     gtk_text_buffer_insert(buffer_, &from, inserted.c_str(), static_cast<int>(inserted.size()));
@@ -166,7 +170,16 @@ std::string ScreenText::SelectionText() const {
   GtkTextIter end;
   if (!gtk_text_buffer_get_selection_bounds(buffer_, &start, &end)) return "";
   char* text = gtk_text_buffer_get_text(buffer_, &start, &end, FALSE);
-  std::string selected = text;
+  // Each row without the blanks that fill it to the screen's width.
+  std::string selected;
+  for (const char* line = text; line != nullptr;) {
+    const char* lineEnd = std::strchr(line, '\n');
+    std::string_view row(line, lineEnd == nullptr ? std::strlen(line) : lineEnd - line);
+    row.remove_suffix(row.size() - (row.find_last_not_of(' ') + 1));
+    selected.append(row);
+    if (lineEnd != nullptr) selected += '\n';
+    line = lineEnd == nullptr ? nullptr : lineEnd + 1;
+  }
   g_free(text);
   return selected;
 }
