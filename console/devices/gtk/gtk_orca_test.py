@@ -227,6 +227,13 @@ class OrcaSpeaksTheWindowTest(unittest.TestCase):
 
     def test_the_inactive_caption_is_said_after_a_break(self):
         self.assert_heard(PROMPT, 'the prompt at open')
+        # Orca 43 says a caption's change only of the window it saw becoming active, and with
+        # GTK 4.8 it sometimes misses the activation at open: then it also said no caption.
+        version = subprocess.run(['orca', '--version'], capture_output=True, text=True,
+                                 check=False, env=self.session.env, timeout=TIME_OUT).stdout
+        if version.startswith('43') and not any(saying.startswith(CAPTION + ' frame')
+                                                for saying in self.heard()):
+            self.skipTest("Orca 43 missed the window's activation")
         self.press('ctrl+c')
         self.assert_heard('(Inactive ' + CAPTION + ')', 'the inactive caption')
         self.press('ctrl+q')
