@@ -3,6 +3,7 @@ session bus of its own, which starts the accessibility bus, the window's caption
 rows, its caret, what typing changes and the error box are read through AT-SPI (pyatspi), while
 xdotool types into the window as a user would."""
 
+import ctypes
 import os
 import re
 import shutil
@@ -40,6 +41,7 @@ if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
 
 import pyatspi  # noqa: E402  (only on the private bus)
 from gi.repository import GLib  # noqa: E402
+from private_system_bus import MuteBus  # noqa: E402
 from private_x_server import PrivateXServer  # noqa: E402
 
 
@@ -80,10 +82,35 @@ def stream_rows(keys):
 
 
 def screen_of(rows):
-    """The 25 rows as the window's text holds them, one line each: without their trailing blanks,
-    but for the last, the cursor's, which keeps them up to the cursor."""
-    shown = ([row.rstrip(' ') for row in rows[:-1]] + rows[-1:])[-ROWS:]
-    return shown + [''] * (ROWS - len(shown))
+    """The 25 rows as the window's text holds them, one line each of the screen's 80 cells."""
+    shown = rows[-ROWS:]
+    return [row.ljust(COLUMNS) for row in shown + [''] * (ROWS - len(shown))]
+
+
+class XEvent(ctypes.Structure):
+    """Xlib's XClientMessageEvent, as large as the XEvent union."""
+    _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong), ('send_event', ctypes.c_int),
+                ('display', ctypes.c_void_p), ('window', ctypes.c_ulong),
+                ('message_type', ctypes.c_ulong), ('format', ctypes.c_int),
+                ('data', ctypes.c_long * 5), ('pad', ctypes.c_long * 12)]
+
+
+def send_close(display, window):
+    """What a window manager's Close sends a window: WM_DELETE_WINDOW."""
+    x11 = ctypes.CDLL('libX11.so.6')
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(XEvent)]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    event = XEvent(type=33, window=window, format=32,  # ClientMessage
+                   message_type=x11.XInternAtom(connection, b'WM_PROTOCOLS', 0))
+    event.data[0] = x11.XInternAtom(connection, b'WM_DELETE_WINDOW', 0)
+    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    x11.XCloseDisplay(connection)  # flushes
 
 
 class GtkWindowAccessibilityTest(unittest.TestCase):
@@ -197,7 +224,7 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         settle()
         self.events.clear()
         self.xdotool('type', '1')
-        self.assertTrue(poll_until(lambda: self.rows(text)[9] == '1st Numeric Value  :  1'))
+        self.assertTrue(poll_until(lambda: self.rows(text)[9].rstrip() == '1st Numeric Value  :  1'))
         settle()
         inserted = [event.any_data for event in self.events
                     if event.type == 'object:text-changed:insert']
@@ -295,7 +322,7 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.wait_for_rows(text, rows)
 
         # A double click selects a word, which becomes PRIMARY, and Ctrl+Shift+C copies it.
-        row = rows.index('Korvadel Creations')
+        row = [shown.rstrip() for shown in rows].index('Korvadel Creations')
         self.click_cell(row, 3, 1, clicks=2)
         self.assertTrue(poll_until(lambda: self.selection('primary') == 'Korvadel'))
         self.xdotool('key', 'ctrl+shift+c')
@@ -317,9 +344,9 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         text = self.screen_text(frame)
         self.offer('clipboard', 'x' * 1_000_000)
         self.xdotool('key', 'ctrl+shift+v')
-        self.assertTrue(poll_until(lambda: self.rows(text)[7] == 'x' * TYPE_AHEAD))
+        self.assertTrue(poll_until(lambda: self.rows(text)[7].rstrip() == 'x' * TYPE_AHEAD))
         settle()
-        self.assertEqual(self.rows(text)[7], 'x' * TYPE_AHEAD)
+        self.assertEqual(self.rows(text)[7].rstrip(), 'x' * TYPE_AHEAD)
         self.xdotool('key', 'ctrl+q')
         self.assertEqual(self.finish(), CLOSED)
 
@@ -328,7 +355,8 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         # The input method composes a dead key and a letter into one character.
         text = self.screen_text(frame)
         self.xdotool('key', 'dead_acute', 'e')
-        self.assertTrue(poll_until(lambda: self.rows(text)[7] == '\u00e9'), self.rows(text)[7])
+        self.assertTrue(poll_until(lambda: self.rows(text)[7].rstrip() == '\u00e9'),
+                        self.rows(text)[7])
         self.xdotool('key', 'ctrl+c')
         self.assertTrue(poll_until(lambda: frame.name == '(Inactive ' + CAPTION + ')'),
                         frame.name)
@@ -343,9 +371,15 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.program.send_signal(signal.SIGTERM)
         self.assertEqual(self.finish(), CLOSED)
 
-    def test_the_displays_loss_is_a_close_request(self):
-        for keys, exit_code in [([], CLOSED), (['A', '12x'], 106)]:  # the error box up
-            with self.subTest(keys=keys):
+    def test_the_displays_loss_and_close_are_close_requests_also_with_the_error_box_up(self):
+        def lose_display(server):
+            server.close()
+
+        def close_window(server):
+            send_close(server.display, int(self.window))
+        for end, keys, exit_code in [(lose_display, [], CLOSED), (lose_display, ['A', '12x'], 106),
+                                     (close_window, ['A', '12x'], 106)]:
+            with self.subTest(end=end.__name__, keys=keys):
                 server = PrivateXServer()
                 self.addCleanup(server.close)
                 self.open_reckon(server)
@@ -353,8 +387,32 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
                     self.type_line(line)
                 if keys:
                     self.assertIsNotNone(poll_until(self.alert))
-                server.close()
+                end(server)
                 self.assertEqual(self.finish(), exit_code)
+                self.end_program()
+
+    def test_a_mute_accessibility_bus_leaves_the_window_without_it_and_every_end_reachable(self):
+        for end in [signal.SIGTERM, signal.SIGHUP, 'ctrl+q']:
+            with self.subTest(end=end):
+                bus = MuteBus()
+                self.addCleanup(bus.close)
+                self.display = self.server.display
+                env = dict(os.environ, DISPLAY=self.display, KORVADEL_WINDOW='gtk',
+                           AT_SPI_BUS_ADDRESS=bus.address)
+                self.program = subprocess.Popen([RECKON, '--window'], env=env,
+                                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                                stderr=subprocess.PIPE)
+                self.window = self.xdotool('search', '--sync', '--name',
+                                           '^' + re.escape(CAPTION) + '$')
+                if end == 'ctrl+q':
+                    self.xdotool('windowfocus', '--sync', self.window)
+                    self.xdotool('key', end)
+                else:
+                    self.program.send_signal(end)
+                self.assertEqual(self.finish(), CLOSED)
+                self.assertEqual(self.program.stderr.read().decode(),
+                                 'reckon: the accessibility bus does not answer; the window opens '
+                                 'without it, and screen readers cannot read it\n')
                 self.end_program()
 
     def test_without_a_display_it_says_why_and_exits_with_1(self):

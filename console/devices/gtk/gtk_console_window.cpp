@@ -11,6 +11,10 @@ namespace korvadel {
 namespace {
 constexpr int kMinimumColumns = 20;
 constexpr int kMinimumRows = 4;
+// How long after the window first became active the screen takes the focus: the window's first
+// events reach the accessibility bus before the application is known there, and a screen reader
+// drops them, so the focus, and the first saying, wait until it is.
+constexpr guint kRegistrationMilliseconds = 300;
 
 // The whole cells in `pixels` beside the margins, within the screen; a fraction of a pixel short
 // of a cell still counts, as the font's advance is not a whole number of pixels.
@@ -64,6 +68,10 @@ GtkConsoleWindow::GtkConsoleWindow(double scale, const char* desktopId,
 
   ListenToKeys(GTK_WIDGET(window_), inputs_);
   g_signal_connect(window_, "close-request", G_CALLBACK(OnClose), this);
+  g_signal_connect(window_, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
+  // The focus is the screen's alone, and only once it is given (see kRegistrationMilliseconds).
+  gtk_widget_set_focusable(GTK_WIDGET(scroller_), FALSE);
+  gtk_widget_set_focusable(screen_.Widget(), FALSE);
   // The wheel is the console's to mean, never the view's own scrolling by pixels.
   GtkEventController* scroll =
       gtk_event_controller_scroll_new(static_cast<GtkEventControllerScrollFlags>(
@@ -87,6 +95,7 @@ GtkConsoleWindow::GtkConsoleWindow(double scale, const char* desktopId,
 }
 
 GtkConsoleWindow::~GtkConsoleWindow() {
+  if (settling_ != 0) g_source_remove(settling_);
   Close();
   g_object_unref(window_);
 }
@@ -114,10 +123,7 @@ void GtkConsoleWindow::FitToCells() {
 void GtkConsoleWindow::Show(const ScreenView& view) {
   if (closed_) return;
   screen_.Show(view);
-  if (!gtk_widget_get_visible(GTK_WIDGET(window_))) {
-    gtk_window_present(window_);
-    gtk_widget_grab_focus(screen_.Widget());
-  }
+  if (!gtk_widget_get_visible(GTK_WIDGET(window_))) gtk_window_present(window_);
   PlaceView(view.viewport.Top(), view.viewport.Left());
 }
 
@@ -177,6 +183,20 @@ void GtkConsoleWindow::Close() {
 gboolean GtkConsoleWindow::OnClose(GtkWindow*, gpointer self) {
   static_cast<GtkConsoleWindow*>(self)->inputs_.push_back(ConsoleInput::CloseRequest());
   return TRUE;  // the console closes it
+}
+
+void GtkConsoleWindow::OnActiveChanged(GObject*, GParamSpec*, gpointer data) {
+  auto& self = *static_cast<GtkConsoleWindow*>(data);
+  if (self.focusGiven_ || self.settling_ != 0 || !gtk_window_is_active(self.window_)) return;
+  self.settling_ = g_timeout_add(kRegistrationMilliseconds, OnSettled, data);
+}
+
+gboolean GtkConsoleWindow::OnSettled(gpointer data) {
+  auto& self = *static_cast<GtkConsoleWindow*>(data);
+  self.settling_ = 0;
+  self.focusGiven_ = true;
+  self.screen_.FocusAndSpeak();
+  return G_SOURCE_REMOVE;
 }
 
 void GtkConsoleWindow::OnViewMoved(GtkAdjustment*, gpointer data) {

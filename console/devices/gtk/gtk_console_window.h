@@ -30,6 +30,8 @@ class GtkConsoleWindow {
   void Show(const ScreenView& view);
   // The caption, which is also the window's accessible name.
   void ShowTitle(const std::string& utf8);
+  // What was written and not yet said to screen readers is said now.
+  void SayWritten() { screen_.SayWritten(); }
   // The whole cells the view has room for.
   CellExtent VisibleCells() const;
 
@@ -46,6 +48,8 @@ class GtkConsoleWindow {
   void PlaceView(int top, int left);
   void NoteVisibleCells();
   static gboolean OnClose(GtkWindow* window, gpointer self);
+  static void OnActiveChanged(GObject* window, GParamSpec* property, gpointer self);
+  static gboolean OnSettled(gpointer self);
   static void OnViewMoved(GtkAdjustment* adjustment, gpointer self);
   static void OnPageChanged(GObject* adjustment, GParamSpec* property, gpointer self);
   static gboolean OnScroll(GtkEventControllerScroll* scroll, double dx, double dy, gpointer self);
@@ -63,6 +67,8 @@ class GtkConsoleWindow {
   CellExtent noted_;
   bool placingView_ = false;
   bool closed_ = false;
+  guint settling_ = 0;
+  bool focusGiven_ = false;
 };
 
 }  // namespace korvadel

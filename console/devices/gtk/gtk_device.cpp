@@ -45,6 +45,7 @@ std::optional<ConsoleInput> GtkDevice::PollInput() noexcept {
 }
 
 bool GtkDevice::ShowMessageBox(std::string_view message) noexcept {
+  window_.SayWritten();
   box_.emplace(ShownUtf8(message), window_.Window(), inputs_);
   return true;
 }

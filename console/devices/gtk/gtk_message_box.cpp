@@ -24,6 +24,11 @@ GtkMessageBox::GtkMessageBox(const std::string& message, GtkWindow* owner,
   gtk_window_set_resizable(window_, FALSE);
   gtk_window_set_modal(window_, TRUE);
   gtk_window_set_transient_for(window_, owner);
+  // A window group of its own: GTK holds back the events of a modal window's group, and the
+  // console's Close must still reach the console while the box is up.
+  GtkWindowGroup* group = gtk_window_group_new();
+  gtk_window_group_add_window(group, window_);
+  g_object_unref(group);
 
   GtkWidget* icon = gtk_drawing_area_new();
   gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(icon), kIconSize);
@@ -36,10 +41,10 @@ GtkMessageBox::GtkMessageBox(const std::string& message, GtkWindow* owner,
   gtk_box_append(GTK_BOX(row), icon);
   gtk_box_append(GTK_BOX(row), text);
 
-  GtkWidget* ok = gtk_button_new_with_label("OK");
-  gtk_widget_set_size_request(ok, kButtonWidth, -1);
-  gtk_widget_set_halign(ok, GTK_ALIGN_CENTER);
-  g_signal_connect(ok, "clicked", G_CALLBACK(OnOk), this);
+  ok_ = gtk_button_new_with_label("OK");
+  gtk_widget_set_size_request(ok_, kButtonWidth, -1);
+  gtk_widget_set_halign(ok_, GTK_ALIGN_CENTER);
+  g_signal_connect(ok_, "clicked", G_CALLBACK(OnOk), this);
 
   GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, kGap);
   gtk_widget_set_margin_start(content, kMargin);
@@ -47,23 +52,44 @@ GtkMessageBox::GtkMessageBox(const std::string& message, GtkWindow* owner,
   gtk_widget_set_margin_top(content, kMargin);
   gtk_widget_set_margin_bottom(content, kMargin);
   gtk_box_append(GTK_BOX(content), row);
-  gtk_box_append(GTK_BOX(content), ok);
+  gtk_box_append(GTK_BOX(content), ok_);
   gtk_window_set_child(window_, content);
-  // The message is what the alert says.
-  gtk_accessible_update_relation(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_RELATION_DESCRIBED_BY,
-                                 text, nullptr, -1);
+  // The message is what the alert says: its name where Orca 48 reads it, as the label it describes
+  // the box by is read only now and then as the box becomes active.
+  if (gtk_get_minor_version() >= 14) {
+    gtk_accessible_update_property(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   message.c_str(), -1);
+  } else {
+    gtk_accessible_update_relation(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_RELATION_DESCRIBED_BY,
+                                   text, nullptr, -1);
+  }
 
   // Every key is the console's: none activates the button by itself.
   ListenToKeys(GTK_WIDGET(window_), inputs_);
   g_signal_connect(window_, "close-request", G_CALLBACK(OnClose), this);
-  gtk_window_set_default_widget(window_, ok);
-  gtk_window_set_focus(window_, ok);
+  gtk_window_set_default_widget(window_, ok_);
+  // Orca 48 says the alert's message as the box becomes active, and a focus that moves at once
+  // cuts it short; Orca 43 says nothing as the box becomes active, and the box only as the focus
+  // moves into it.
+  if (gtk_get_minor_version() >= 14) {
+    gtk_window_set_focus(window_, ok_);
+  } else {
+    gtk_widget_set_focusable(ok_, FALSE);  // until the box is active
+    g_signal_connect(window_, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
+  }
   gtk_window_present(window_);
 }
 
 GtkMessageBox::~GtkMessageBox() {
   gtk_window_destroy(window_);
   g_object_unref(window_);
+}
+
+void GtkMessageBox::OnActiveChanged(GObject*, GParamSpec*, gpointer data) {
+  auto& self = *static_cast<GtkMessageBox*>(data);
+  if (!gtk_window_is_active(self.window_) || gtk_widget_get_focusable(self.ok_)) return;
+  gtk_widget_set_focusable(self.ok_, TRUE);
+  gtk_window_set_focus(self.window_, self.ok_);
 }
 
 void GtkMessageBox::OnOk(GtkButton*, gpointer box) {

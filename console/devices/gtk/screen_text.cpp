@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "cp1252.h"
 #include "shown_rows.h"
@@ -36,8 +38,11 @@ ScreenText::ScreenText(int margin)
     : margin_(margin),
       view_(GTK_TEXT_VIEW(gtk_text_view_new())),
       buffer_(gtk_text_view_get_buffer(view_)),
-      style_(gtk_css_provider_new()) {
+      style_(gtk_css_provider_new()),
+      voice_(GTK_WIDGET(view_)) {
   g_object_ref_sink(view_);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(view_), GTK_ACCESSIBLE_PROPERTY_LABEL, "Console",
+                                 -1);
   gtk_text_view_set_editable(view_, FALSE);
   gtk_text_view_set_monospace(view_, TRUE);
   gtk_text_view_set_wrap_mode(view_, GTK_WRAP_NONE);
@@ -105,12 +110,30 @@ void ScreenText::Show(const ScreenView& view) {
   for (int row = 0; row < ScreenBuffer::kRows; ++row) {
     Rewrite(row, ShownRow(view.screen, row));
   }
+  const std::u32string news = news_.Since(view.screen, view.lineInputStart);
+  if (!news.empty()) unsaid_ += (unsaid_.empty() ? U"" : U"\n") + news;
   cursorRow_ = view.screen.CursorRow();
   cursorColumn_ = view.screen.CursorColumn();
   const bool waiting = view.phase == DialoguePhase::kWaitingForKey;
   gtk_text_view_set_cursor_visible(view_, waiting);
   // A selection the user is making or has made stays; the caret comes back without it.
   if (!gtk_text_buffer_get_has_selection(buffer_)) PlaceCaret();
+  // Said once the dialogue waits, in one go: a reader would cut one saying short by the next.
+  if (view.phase != DialoguePhase::kRunning) SayWritten();
+}
+
+void ScreenText::FocusAndSpeak() {
+  speaking_ = true;
+  gtk_widget_set_focusable(GTK_WIDGET(view_), TRUE);
+  if (voice_.HeardWithFocus()) SayWritten();
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  SayWritten();
+}
+
+void ScreenText::SayWritten() {
+  if (!speaking_ || unsaid_.empty()) return;
+  voice_.Say(Utf8(unsaid_));
+  unsaid_.clear();
 }
 
 void ScreenText::Rewrite(int row, const std::u32string& text) {
@@ -118,9 +141,11 @@ void ScreenText::Rewrite(int row, const std::u32string& text) {
   if (!edit) return;
   GtkTextIter from = LineStart(buffer_, row);
   gtk_text_iter_forward_chars(&from, static_cast<int>(edit->from));
-  GtkTextIter end = from;
-  if (!gtk_text_iter_ends_line(&end)) gtk_text_iter_forward_to_line_end(&end);
-  if (!gtk_text_iter_equal(&from, &end)) gtk_text_buffer_delete(buffer_, &from, &end);
+  if (edit->removed > 0) {
+    GtkTextIter end = from;
+    gtk_text_iter_forward_chars(&end, static_cast<int>(edit->removed));
+    gtk_text_buffer_delete(buffer_, &from, &end);
+  }
   const std::string inserted = Utf8(edit->replacement);
   if (!inserted.empty()) {
     gtk_text_buffer_insert(buffer_, &from, inserted.c_str(), static_cast<int>(inserted.size()));
@@ -145,7 +170,16 @@ std::string ScreenText::SelectionText() const {
   GtkTextIter end;
   if (!gtk_text_buffer_get_selection_bounds(buffer_, &start, &end)) return "";
   char* text = gtk_text_buffer_get_text(buffer_, &start, &end, FALSE);
-  std::string selected = text;
+  // Each row without the blanks that fill it to the screen's width.
+  std::string selected;
+  for (const char* line = text; line != nullptr;) {
+    const char* lineEnd = std::strchr(line, '\n');
+    std::string_view row(line, lineEnd == nullptr ? std::strlen(line) : lineEnd - line);
+    row.remove_suffix(row.size() - (row.find_last_not_of(' ') + 1));
+    selected.append(row);
+    if (lineEnd != nullptr) selected += '\n';
+    line = lineEnd == nullptr ? nullptr : lineEnd + 1;
+  }
   g_free(text);
   return selected;
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "console_device.h"
+#include "screen_news.h"
+#include "screen_reader_voice.h"
 
 namespace korvadel {
 
@@ -15,9 +17,11 @@ struct CellSize {
   double height = 0;
 };
 
-// The screen as a read-only, monospace text view of its 25 rows, one line each (see ShownRow):
-// what a screen reader reads through the view's text, line by line. Only what changed is
-// rewritten, so that assistive technologies hear what changed. The view's own caret stands at the
+// The screen as a read-only, monospace text view of its 25 rows, one line each (see ShownRow),
+// named "Console" to assistive technologies: what a screen reader reviews through the view's
+// text, line by line. What the program writes is also said to them (see ScreenNews), as a
+// reader speaks no text it did not see typed in a view of this kind. Only what changed is
+// rewritten. The view's own caret stands at the
 // console's cursor while the dialogue waits for a key; its own selection is the selection.
 class ScreenText {
  public:
@@ -40,6 +44,11 @@ class ScreenText {
   void ReturnCaret();
   // The selected text, a row a line; empty when nothing is selected.
   std::string SelectionText() const;
+  // The screen takes the focus, and what was written and not yet said is said to screen readers;
+  // from now on whenever the dialogue waits. Before this nothing is said, as no reader would hear
+  // it yet.
+  void FocusAndSpeak();
+  void SayWritten();
 
  private:
   void Rewrite(int row, const std::u32string& text);
@@ -53,6 +62,10 @@ class ScreenText {
   std::array<std::u32string, ScreenBuffer::kRows> rows_;
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
+  ScreenNews news_;
+  ScreenReaderVoice voice_;
+  std::u32string unsaid_;
+  bool speaking_ = false;
 };
 
 }  // namespace korvadel

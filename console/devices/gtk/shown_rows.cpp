@@ -11,9 +11,6 @@ std::u32string ShownRow(const ScreenBuffer& screen, int row) {
   for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
     text.push_back(ShownCharacter(screen.Cell(row, column)));
   }
-  const std::size_t kept = row == screen.CursorRow() ? screen.CursorColumn() : 0;
-  const std::size_t last = text.find_last_not_of(U' ');
-  text.resize(std::max(kept, last == std::u32string::npos ? 0 : last + 1));
   return text;
 }
 
@@ -22,7 +19,14 @@ std::optional<LineEdit> EditBetween(const std::u32string& shown, const std::u32s
   const auto [differs, unused] =
       std::mismatch(shown.begin(), shown.end(), wanted.begin(), wanted.end());
   const std::size_t from = static_cast<std::size_t>(differs - shown.begin());
-  return LineEdit{from, wanted.substr(from)};
+  // The same characters at both ends, from after the first that differs.
+  std::size_t same = 0;
+  while (same < shown.size() - from && same < wanted.size() - from &&
+         shown[shown.size() - 1 - same] == wanted[wanted.size() - 1 - same]) {
+    ++same;
+  }
+  return LineEdit{from, shown.size() - from - same,
+                  wanted.substr(from, wanted.size() - from - same)};
 }
 
 }  // namespace korvadel

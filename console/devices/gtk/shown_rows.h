@@ -7,16 +7,17 @@
 
 namespace korvadel {
 
-// A row of the screen as the window's text holds it, one line a row: its cells as every device
-// shows them, without the blanks at its end, so that a screen reader reads no run of spaces
-// after every row; the cursor's row keeps them up to the cursor, where the caret stands.
+// A row of the screen as the window's text holds it, one line a row: its 80 cells as every device
+// shows them, blanks included, so that the caret always stands inside its line, where a screen
+// reader's review looks for it (a reader finds no caret at the end of a line).
 std::u32string ShownRow(const ScreenBuffer& screen, int row);
 
-// What turns a line's text into another's: from its first character that differs, the rest of
-// the line replaced, so that an assistive technology hears only what changed (a typed character,
+// What turns a line's text into another's: the characters between the first and the last that
+// differ replaced, so that an assistive technology hears only what changed (a typed character,
 // not the whole prompt again).
 struct LineEdit {
   std::size_t from = 0;
+  std::size_t removed = 0;
   std::u32string replacement;
 };
 std::optional<LineEdit> EditBetween(const std::u32string& shown, const std::u32string& wanted);

@@ -1,0 +1,138 @@
+#include "accessibility_bus.h"
+
+#include <gio/gio.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace korvadel {
+
+namespace {
+// A bus on this machine answers in milliseconds; a second is a bus that will not.
+constexpr int kAnswerMilliseconds = 1000;
+
+int MillisecondsLeft(const timespec& deadline) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const long left =
+      (deadline.tv_sec - now.tv_sec) * 1000 + (deadline.tv_nsec - now.tv_nsec) / 1000000;
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// The socket of a D-Bus address's first "unix:" entry (path= or abstract=); false for any other
+// transport, which is left to GTK.
+bool UnixSocketOf(const std::string& address, sockaddr_un& socketAddress, socklen_t& length) {
+  if (address.compare(0, 5, "unix:") != 0) return false;
+  const std::string entry = address.substr(5, address.find(';') - 5);
+  socketAddress = {};
+  socketAddress.sun_family = AF_UNIX;
+  for (const char* key : {"path=", "abstract="}) {
+    const std::size_t at = entry.find(key);
+    if (at == std::string::npos || (at != 0 && entry[at - 1] != ',')) continue;
+    const std::size_t from = at + std::strlen(key);
+    const std::string name = entry.substr(from, entry.find(',', from) - from);
+    const bool abstract = key[0] == 'a';
+    if (name.size() + (abstract ? 1 : 0) >= sizeof socketAddress.sun_path) return false;
+    std::memcpy(socketAddress.sun_path + (abstract ? 1 : 0), name.data(), name.size());
+    length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + (abstract ? 1 : 0));
+    return true;
+  }
+  return false;
+}
+
+enum class Answer { kAnswered, kMute, kUnknown };
+
+// Whether the bus at `address` answers the greeting every D-Bus client starts with (the
+// credentials byte and an authentication request) before `deadline`.
+Answer BusAnswers(const std::string& address, const timespec& deadline) {
+  sockaddr_un socketAddress;
+  socklen_t length = 0;
+  if (!UnixSocketOf(address, socketAddress, length)) return Answer::kUnknown;
+  const int bus = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (bus < 0) return Answer::kUnknown;
+  Answer answer = Answer::kMute;
+  pollfd wait = {bus, POLLOUT, 0};
+  if (connect(bus, reinterpret_cast<sockaddr*>(&socketAddress), length) != 0) {
+    // No bus there: GTK finds none either and goes on without one.
+    if (errno != EINPROGRESS) answer = Answer::kUnknown;
+    if (errno != EINPROGRESS || poll(&wait, 1, MillisecondsLeft(deadline)) != 1) {
+      close(bus);
+      return answer;
+    }
+  }
+  char greeting[64];
+  const int size = std::snprintf(greeting, sizeof greeting, "%cAUTH EXTERNAL\r\n", '\0');
+  if (send(bus, greeting, static_cast<std::size_t>(size), MSG_NOSIGNAL) == size) {
+    wait = {bus, POLLIN, 0};
+    char reply[16];
+    if (poll(&wait, 1, MillisecondsLeft(deadline)) == 1 && recv(bus, reply, sizeof reply, 0) > 0) {
+      answer = Answer::kAnswered;
+    }
+  }
+  close(bus);
+  return answer;
+}
+
+// The accessibility bus's address as the session bus's launcher gives it, asked within the
+// bound; empty when there is none, and unset when the launcher did not answer in time.
+std::optional<std::string> AddressFromSessionBus(const timespec& deadline) {
+  GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (session == nullptr) return "";
+  GError* error = nullptr;
+  GVariant* reply = g_dbus_connection_call_sync(
+      session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
+      G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, std::max(1, MillisecondsLeft(deadline)),
+      nullptr, &error);
+  g_object_unref(session);
+  if (reply == nullptr) {
+    const bool late = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT);
+    g_error_free(error);
+    if (late) return std::nullopt;
+    return "";
+  }
+  const char* address = nullptr;
+  g_variant_get(reply, "(&s)", &address);
+  std::string found = address;
+  g_variant_unref(reply);
+  return found;
+}
+}  // namespace
+
+void ShunMuteAccessibilityBus(const char* program) {
+  const char* chosen = std::getenv("GTK_A11Y");
+  if (chosen != nullptr && *chosen != '\0') return;  // the user's choice stands
+  timespec deadline;
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  deadline.tv_sec += kAnswerMilliseconds / 1000;
+  const char* given = std::getenv("AT_SPI_BUS_ADDRESS");
+  std::optional<std::string> address = given != nullptr ? given : "";
+  if (address->empty()) {
+    // GTK asks the session bus's launcher, and the session bus can be as mute.
+    const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (session == nullptr || *session == '\0') return;
+    address = BusAnswers(session, deadline) == Answer::kMute ? std::nullopt
+                                                             : AddressFromSessionBus(deadline);
+    if (address && address->empty()) return;  // no bus: GTK goes on without one
+    // GTK connects to the bus that was asked, not to one it would look up again.
+    if (address) setenv("AT_SPI_BUS_ADDRESS", address->c_str(), 1);
+  }
+  if (address && BusAnswers(*address, deadline) != Answer::kMute) return;
+  setenv("GTK_A11Y", "none", 1);
+  std::fprintf(stderr,
+               "%s: the accessibility bus does not answer; the window opens without it, and "
+               "screen readers cannot read it\n",
+               program);
+}
+
+}  // namespace korvadel
