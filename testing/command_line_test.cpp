@@ -69,7 +69,8 @@ TEST(CommandLineTest, HelpAndVersionExit1WhenTheirTextCannotBeWritten) {
 
 TEST(CommandLineTest, VersionIsInTheGnuFormWithTheLicence) {
   EXPECT_EQ(RunProgram(THERMO_PATH, "", {"--version"}).out,
-            "thermo (Korvadel Creations) " KRV_VERSION "\n"
+            "thermo (Korvadel Creations) " KRV_VERSION
+            "\n"
             "Copyright (C) 2026 Korvadel Creations\n"
             "License MIT: <https://opensource.org/licenses/MIT>.\n"
             "This is free software: you are free to change and redistribute it.\n"
