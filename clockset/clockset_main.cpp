@@ -20,7 +20,7 @@ constexpr korvadel::ProgramInfo kClockset{
     "through the system's time-date service where it runs (which may ask for an\n"
     "administrator's password). It says whether the system took them, and why not.\n"
     "Any other answer is refused.\n",
-    "1.0",
+    KRV_VERSION,
     kClocksetExitCodes,
     korvadel::kClocksetIconMark};
 

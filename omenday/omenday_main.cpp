@@ -14,7 +14,7 @@ constexpr korvadel::ProgramInfo kOmenday{
     "Sinhala name in Latin letters with the date, and for that weekday the Maru\n"
     "Sitina Dishaava and Suba Dishaava directions and the Raahu Kaalaya time span.\n"
     "It asks nothing but the final Enter.\n",
-    "1.0",
+    KRV_VERSION,
     kOmendayExitCodes,
     korvadel::kOmendayIconMark};
 }  // namespace

@@ -18,7 +18,7 @@ constexpr korvadel::ProgramInfo kReckon{
     "A number is decimal with an optional sign, or hexadecimal after a $, and keeps\n"
     "its low 16 bits; sums, differences and products wrap around in 16 bits, and\n"
     "division is in real arithmetic. Any other choice is refused.\n",
-    "1.0",
+    KRV_VERSION,
     kReckonExitCodes,
     korvadel::kReckonIconMark};
 }  // namespace

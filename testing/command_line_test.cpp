@@ -28,9 +28,9 @@ TEST(CommandLineTest, EachCommandLineGivesItsExitCodeAndFirstLine) {
       {RECKON_PATH, {"--help"}, 0, usage, ""},
       {RECKON_PATH, {"--stream", "--help"}, 0, usage, ""},
       {THERMO_PATH, {"--help"}, 0, "Usage: thermo [--window | --terminal | --stream] [--]", ""},
-      {RECKON_PATH, {"--version"}, 0, "reckon (Korvadel Creations) 1.0", ""},
-      {OMENDAY_PATH, {"--version"}, 0, "omenday (Korvadel Creations) 1.0", ""},
-      {CLOCKSET_PATH, {"--version"}, 0, "clockset (Korvadel Creations) 1.0", ""},
+      {RECKON_PATH, {"--version"}, 0, "reckon (Korvadel Creations) " KRV_VERSION, ""},
+      {OMENDAY_PATH, {"--version"}, 0, "omenday (Korvadel Creations) " KRV_VERSION, ""},
+      {CLOCKSET_PATH, {"--version"}, 0, "clockset (Korvadel Creations) " KRV_VERSION, ""},
       {RECKON_PATH, {"--"}, 0, kReckonFrame.bannerLine1, ""},
       {RECKON_PATH, {"--stream", "--"}, 0, kReckonFrame.bannerLine1, ""},
       {RECKON_PATH, {"12"}, 2, "", "reckon: unexpected argument '12'; see 'reckon --help'"},
@@ -70,7 +70,8 @@ TEST(CommandLineTest, HelpAndVersionExit1WhenTheirTextCannotBeWritten) {
 
 TEST(CommandLineTest, VersionIsInTheGnuFormWithTheLicence) {
   EXPECT_EQ(RunProgram(THERMO_PATH, "", {"--version"}).out,
-            "thermo (Korvadel Creations) 1.0\n"
+            "thermo (Korvadel Creations) " KRV_VERSION
+            "\n"
             "Copyright (C) 2026 Korvadel Creations\n"
             "License MIT: <https://opensource.org/licenses/MIT>.\n"
             "This is free software: you are free to change and redistribute it.\n"

@@ -17,7 +17,7 @@ constexpr korvadel::ProgramInfo kThermo{
     "two decimals, worked out as (F - 32) x 5 / 9 in real arithmetic of about 12\n"
     "significant digits. A number is decimal, with an optional sign, point and\n"
     "exponent (1.5E2).\n",
-    "1.0",
+    KRV_VERSION,
     kThermoExitCodes,
     korvadel::kThermoIconMark};
 }  // namespace
