@@ -12,4 +12,15 @@ inline void PutText(ScreenBuffer& screen, std::string_view text) {
   for (const char c : text) screen.Put(static_cast<std::uint8_t>(c));
 }
 
+// The same, with each '\n' starting a new row.
+inline void PutRows(ScreenBuffer& screen, std::string_view text) {
+  for (const char c : text) {
+    if (c == '\n') {
+      screen.NewRow();
+    } else {
+      screen.Put(static_cast<std::uint8_t>(c));
+    }
+  }
+}
+
 }  // namespace korvadel

@@ -4,18 +4,10 @@
 
 #include <string>
 
+#include "put_text.h"
+
 namespace korvadel {
 namespace {
-
-void Write(ScreenBuffer& screen, const std::string& text) {
-  for (const char byte : text) {
-    if (byte == '\n') {
-      screen.NewRow();
-    } else {
-      screen.Put(static_cast<std::uint8_t>(byte));
-    }
-  }
-}
 
 // Each step writes on the screen, as the program or the user's typing (then the line being typed
 // began where the step began), and gives what a screen reader hears of it.
@@ -40,7 +32,7 @@ TEST(ScreenNewsTest, TheProgramsLinesAreHeardOnceAndTheTypedLineNever) {
   for (const Step& step : dialogue) {
     if (step.typed && !typing) typing = screen.Cursor();
     if (!step.typed) typing.reset();
-    Write(screen, step.written);
+    PutRows(screen, step.written);
     EXPECT_EQ(news.Since(screen, typing), step.heard) << step.written;
   }
 }
@@ -48,14 +40,14 @@ TEST(ScreenNewsTest, TheProgramsLinesAreHeardOnceAndTheTypedLineNever) {
 TEST(ScreenNewsTest, RowsThatScrolledUpAreNotHeardAgain) {
   ScreenBuffer screen;
   ScreenNews news;
-  for (int row = 0; row < ScreenBuffer::kRows - 1; ++row) Write(screen, "line\n");
-  Write(screen, "last");
+  for (int row = 0; row < ScreenBuffer::kRows - 1; ++row) PutRows(screen, "line\n");
+  PutRows(screen, "last");
   news.Since(screen, std::nullopt);
-  Write(screen, "\nnew");
+  PutRows(screen, "\nnew");
   EXPECT_EQ(news.Since(screen, std::nullopt), U"new");
   // A rewritten row is heard from where it changed.
   for (int cell = 0; cell < 3; ++cell) screen.EraseBack();
-  Write(screen, "old");
+  PutRows(screen, "old");
   EXPECT_EQ(news.Since(screen, std::nullopt), U"old");
 }
 

@@ -4,22 +4,14 @@
 
 #include <string>
 
+#include "put_text.h"
+
 namespace korvadel {
 namespace {
 
-void Write(ScreenBuffer& screen, const std::string& text) {
-  for (const char byte : text) {
-    if (byte == '\n') {
-      screen.NewRow();
-    } else {
-      screen.Put(static_cast<std::uint8_t>(byte));
-    }
-  }
-}
-
 TEST(ShownRowsTest, ARowIsItsEightyCells) {
   ScreenBuffer screen;
-  Write(screen, "  Total  \n\x01\x7F\xAE\x81 ");
+  PutRows(screen, "  Total  \n\x01\x7F\xAE\x81 ");
   const std::u32string blanks(ScreenBuffer::kColumns, U' ');
   EXPECT_EQ(ShownRow(screen, 0), U"  Total" + blanks.substr(7));
   // Control codes show as blanks, the code page's characters as themselves, an unknown code as
