@@ -1,18 +1,22 @@
 #include "program_runner.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace korvadel {
 
 namespace {
-constexpr std::chrono::seconds kTimeOut{20};
+// Generous beside what any run here takes on a machine busy with other work.
+constexpr std::chrono::seconds kTimeOut{30};
 
 void MakePipe(int fds[2]) {
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -26,7 +30,8 @@ void CloseFd(int& fd) {
 
 RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments,
                                const std::function<void()>& inChild)
-    : deadline_(std::chrono::steady_clock::now() + kTimeOut) {
+    : name_(path) {
+  for (const std::string& argument : arguments) name_ += " " + argument;
   int in[2], out[2], err[2];
   MakePipe(in);
   MakePipe(out);
@@ -70,13 +75,20 @@ RunningProgram::~RunningProgram() {
 }
 
 template <typename Done>
-bool RunningProgram::Pump(Done done) {
+bool RunningProgram::Pump(std::string_view what, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
   while (!done()) {
     if (output_ < 0 && error_ < 0) return false;
-    const auto left = deadline_ - std::chrono::steady_clock::now();
+    const auto left = deadline - std::chrono::steady_clock::now();
     const int wait =
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
-    if (wait <= 0) return false;
+    if (wait <= 0) {
+      ADD_FAILURE() << name_ << ": waited " << kTimeOut.count() << " s for " << what
+                    << "; its standard output ends in:\n"
+                    << result_.out.substr(result_.out.size() > 2000 ? result_.out.size() - 2000
+                                                                    : 0);
+      return false;
+    }
     pollfd fds[3] = {
         {output_, POLLIN, 0}, {error_, POLLIN, 0}, {toSend_.empty() ? -1 : input_, POLLOUT, 0}};
     if (poll(fds, 3, wait) < 0 && errno != EINTR) return false;
@@ -106,28 +118,44 @@ bool RunningProgram::Pump(Done done) {
 
 void RunningProgram::Send(std::string_view input) {
   toSend_ += input;
-  Pump([&] { return toSend_.empty(); });
+  Pump("it to read its input", [&] { return toSend_.empty(); });
 }
 
 void RunningProgram::CloseInput() {
-  Pump([&] { return toSend_.empty(); });
+  Pump("it to read its input", [&] { return toSend_.empty(); });
   CloseFd(input_);
 }
 
 bool RunningProgram::WaitForOutput(std::string_view text) {
-  return Pump([&] { return result_.out.find(text) != std::string::npos; });
+  return Pump("\"" + std::string(text) + "\" on standard output",
+              [&] { return result_.out.find(text) != std::string::npos; });
 }
 
 void RunningProgram::Signal(int signal) { kill(pid_, signal); }
 
+int RunningProgram::AwaitExit() {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
+  int status = 0;
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << name_ << ": closed its output but did not end within " << kTimeOut.count()
+                    << " s";
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
 ProgramResult RunningProgram::Finish() {
   CloseInput();
-  Pump([] { return false; });
-  if (output_ >= 0 || error_ >= 0) kill(pid_, SIGKILL);  // timed out
-  int status = 0;
-  waitpid(pid_, &status, 0);
-  pid_ = -1;
-  result_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  if (!Pump("its end", [] { return false; }) && (output_ >= 0 || error_ >= 0)) {
+    kill(pid_, SIGKILL);  // timed out
+  }
+  result_.exitCode = AwaitExit();
   return result_;
 }
 
