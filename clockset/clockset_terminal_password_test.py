@@ -3,11 +3,11 @@ any login session, against the system's own polkitd and a stand-in of the time-d
 that asks polkit for the caller's process, interactively, on a private system bus."""
 
 import os
-import subprocess
 import tempfile
 import time
 import unittest
 
+from child_waits import run
 from private_system_bus import PrivateSystemBus
 
 CLOCKSET = os.environ['CLOCKSET_PATH']
@@ -85,8 +85,8 @@ class Pane:
         self._folder.cleanup()
 
     def _tmux(self, *arguments):
-        return subprocess.run(['tmux', '-S', self._socket, *arguments], capture_output=True,
-                              text=True, check=True).stdout
+        return run(['tmux', '-S', self._socket, *arguments], 'tmux ' + arguments[0],
+                   capture_output=True, text=True, check=True).stdout
 
 
 # polkitd starts as root and then takes its own user; a build as anyone else cannot run it.

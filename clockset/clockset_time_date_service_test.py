@@ -9,6 +9,7 @@ import unittest
 
 import dbus
 
+from child_waits import finish, stop
 from private_system_bus import TIME_DATE_NAME, MuteBus, PrivateSystemBus
 
 CLOCKSET = os.environ['CLOCKSET_PATH']
@@ -46,15 +47,21 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
         address = (bus or self.bus).address
         environment = dict(os.environ, TZ=zone, DBUS_SYSTEM_BUS_ADDRESS=address,
                            **(environment or {}))
-        with subprocess.Popen([RUN_UNPRIVILEGED, CLOCKSET], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, env=environment) as process:
-            process.stdin.write(typed.encode())
-            process.stdin.close()
+        # The answers wait in a pipe of their own, whole, so that nothing here waits to write.
+        answers, typing = os.pipe()
+        os.write(typing, typed.encode())
+        os.close(typing)
+        process = subprocess.Popen([RUN_UNPRIVILEGED, CLOCKSET], stdin=answers,
+                                   stdout=subprocess.PIPE, env=environment)
+        os.close(answers)
+        try:
             if while_waiting:
                 while_waiting(process)
-            # No wait in these runs is meant to take long: a hang fails here.
-            output = process.stdout.read()
-            returncode = process.wait(timeout=10)
+            output, _ = finish(process, 'clockset, to the end of its dialogue')
+        finally:
+            stop(process)
+            process.stdout.close()
+        returncode = process.returncode
         self.assertNotEqual(returncode, NOT_UNPRIVILEGED, 'not unprivileged: not started')
         rows = output.decode().split('\n')
         after = len(rows) - rows[::-1].index(ASTERISK_RULE)

@@ -19,7 +19,6 @@ RECKON = os.environ['RECKON_PATH']
 CAPTION = 'Calculator v1.0 - Korvadel Creations'
 DESKTOP_ID = 'test.korvadel.reckon'
 ROWS = 25
-TIME_OUT = 15  # seconds
 COLUMNS = 80
 TYPE_AHEAD = 64  # keys the console keeps that it has not taken yet
 CLOSED = 255
@@ -40,6 +39,7 @@ if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
 
 import pyatspi  # noqa: E402  (only on the private bus)
 from gi.repository import GLib  # noqa: E402
+from child_waits import TIME_OUT, run  # noqa: E402
 from private_x_server import PrivateXServer  # noqa: E402
 
 
@@ -74,9 +74,9 @@ def descendants(accessible):
 
 def stream_rows(keys):
     """The rows the stream device writes for these keys, the same dialogue's screen."""
-    run = subprocess.run([RECKON, '--stream'], input=keys.encode(), capture_output=True,
-                         check=False)
-    return run.stdout.decode().split('\n')
+    stream = run([RECKON, '--stream'], 'reckon --stream', input=keys.encode(),
+                 capture_output=True, check=False)
+    return stream.stdout.decode().split('\n')
 
 
 def screen_of(rows):
@@ -162,9 +162,9 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
 
     def xdotool(self, *arguments):
         """Runs xdotool; gives the first line it wrote."""
-        run = subprocess.run(['xdotool'] + list(arguments), check=True, stdout=subprocess.PIPE,
-                             env=dict(os.environ, DISPLAY=self.display))
-        return (run.stdout.decode().splitlines() or [''])[0]
+        done = run(['xdotool'] + list(arguments), 'xdotool ' + arguments[0], check=True,
+                   stdout=subprocess.PIPE, env=dict(os.environ, DISPLAY=self.display))
+        return (done.stdout.decode().splitlines() or [''])[0]
 
     def type_line(self, line):
         if line:
@@ -181,9 +181,8 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
     def test_the_screens_rows_caret_and_changes_are_read_through_a_whole_dialogue(self):
         frame = self.open_reckon()
         # The shell matches the window to the launcher by its class.
-        window_class = subprocess.run(['xprop', '-id', self.window, 'WM_CLASS'], check=True,
-                                      capture_output=True,
-                                      env=dict(os.environ, DISPLAY=self.display))
+        window_class = run(['xprop', '-id', self.window, 'WM_CLASS'], 'xprop', check=True,
+                           capture_output=True, env=dict(os.environ, DISPLAY=self.display))
         self.assertIn(f'= "{DESKTOP_ID}", ', window_class.stdout.decode())
         text = self.screen_text(frame)
         self.wait_for_rows(text, screen_of(stream_rows('')))
@@ -259,15 +258,14 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.assertTrue(poll_until(lambda: self.selection(selection) == text))
 
     def selection(self, selection):
-        read = subprocess.run(['xclip', '-o', '-selection', selection], capture_output=True,
-                              check=False, timeout=TIME_OUT,
-                              env=dict(os.environ, DISPLAY=self.display))
+        read = run(['xclip', '-o', '-selection', selection], 'xclip -o', capture_output=True,
+                   check=False, env=dict(os.environ, DISPLAY=self.display))
         return read.stdout.decode() if read.returncode == 0 else None
 
     def window_size(self):
-        geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', self.window],
-                                  check=True, capture_output=True,
-                                  env=dict(os.environ, DISPLAY=self.display))
+        geometry = run(['xdotool', 'getwindowgeometry', '--shell', self.window],
+                       'xdotool getwindowgeometry', check=True, capture_output=True,
+                       env=dict(os.environ, DISPLAY=self.display))
         values = dict(line.split('=') for line in geometry.stdout.decode().split())
         return int(values['WIDTH']), int(values['HEIGHT'])
 
@@ -360,11 +358,10 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
     def test_without_a_display_it_says_why_and_exits_with_1(self):
         env = {name: value for name, value in os.environ.items()
                if name not in ('DISPLAY', 'WAYLAND_DISPLAY')}
-        run = subprocess.run([RECKON, '--window'], env=dict(env, KORVADEL_WINDOW='gtk'),
-                             stdin=subprocess.DEVNULL, capture_output=True, check=False,
-                             timeout=TIME_OUT)
-        self.assertEqual((run.returncode, run.stdout), (1, b''))
-        self.assertRegex(run.stderr.decode(), r'^reckon: no display to open a window on [^\n]*\n$')
+        done = run([RECKON, '--window'], 'reckon --window', env=dict(env, KORVADEL_WINDOW='gtk'),
+                   stdin=subprocess.DEVNULL, capture_output=True, check=False)
+        self.assertEqual((done.returncode, done.stdout), (1, b''))
+        self.assertRegex(done.stderr.decode(), r'^reckon: no display to open a window on [^\n]*\n$')
 
 
 if __name__ == '__main__':

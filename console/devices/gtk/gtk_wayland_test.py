@@ -6,12 +6,13 @@ compositor, the program and the typing run as an unprivileged user (testing/run_
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+
+from child_waits import TIME_OUT, run, stop
 
 SKIPPED = 77
 NOT_UNPRIVILEGED = 125
@@ -22,7 +23,6 @@ RUN_UNPRIVILEGED = os.environ['RUN_UNPRIVILEGED_PATH']
 CAPTION = 'Calculator v1.0 - Korvadel Creations'
 DESKTOP_ID = 'test.korvadel.reckon'
 UNPRIVILEGED_UID = 65534
-TIME_OUT = 15  # seconds
 # The whole dialogue, as wtype types it: a pause first, for the compositor to give the window the
 # virtual keyboard wtype makes, then the keys.
 DIALOGUE = ['-s', '500', 'A', '-k', 'Return', '12', '-k', 'Return', '30', '-k', 'Return',
@@ -100,8 +100,8 @@ class Compositor:
         return lines[-1] if lines else '(it said nothing)'
 
     def run(self, arguments, **options):
-        return subprocess.run([RUN_UNPRIVILEGED] + arguments, env=self.env, check=False,
-                              **options)
+        return run([RUN_UNPRIVILEGED] + arguments, arguments[0], env=self.env, check=False,
+                   **options)
 
     def windows(self):
         """The compositor's windows, each with its app id, title and shell."""
@@ -118,13 +118,7 @@ class Compositor:
         return found
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(TIME_OUT)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
