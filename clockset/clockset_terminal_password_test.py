@@ -9,6 +9,7 @@ import unittest
 
 from child_waits import run
 from private_system_bus import PrivateSystemBus
+from unprivileged_reach import skip, skip_unless_reachable
 
 CLOCKSET = os.environ['CLOCKSET_PATH']
 RUN_UNPRIVILEGED = os.environ['RUN_UNPRIVILEGED_PATH']
@@ -89,8 +90,6 @@ class Pane:
                    capture_output=True, text=True, check=True).stdout
 
 
-# polkitd starts as root and then takes its own user; a build as anyone else cannot run it.
-@unittest.skipUnless(os.geteuid() == 0, 'polkitd must be started as root')
 class ClocksetTerminalPasswordTest(unittest.TestCase):
     def test_a_failed_password_is_the_services_refusal_after_the_agents_words(self):
         bus = PrivateSystemBus()
@@ -127,4 +126,8 @@ class ClocksetTerminalPasswordTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
+    # polkitd starts as root and then takes its own user; a build as anyone else cannot run it.
+    if os.geteuid() != 0:
+        skip('polkitd must be started as root')
+    skip_unless_reachable(RUN_UNPRIVILEGED, CLOCKSET)
     unittest.main()

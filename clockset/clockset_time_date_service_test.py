@@ -11,6 +11,7 @@ import dbus
 
 from child_waits import finish, stop
 from private_system_bus import TIME_DATE_NAME, MuteBus, PrivateSystemBus
+from unprivileged_reach import skip_unless_reachable
 
 CLOCKSET = os.environ['CLOCKSET_PATH']
 RUN_UNPRIVILEGED = os.environ['RUN_UNPRIVILEGED_PATH']
@@ -174,4 +175,5 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
+    skip_unless_reachable(RUN_UNPRIVILEGED, CLOCKSET)
     unittest.main()

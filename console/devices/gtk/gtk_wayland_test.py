@@ -7,15 +7,13 @@ import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 
 from child_waits import TIME_OUT, run, stop
+from unprivileged_reach import NOT_UNPRIVILEGED, skip, skip_unless_reachable
 
-SKIPPED = 77
-NOT_UNPRIVILEGED = 125
 NEEDED = ['sway', 'swaymsg', 'wtype', 'dbus-run-session']
 
 RECKON = os.environ['RECKON_PATH']
@@ -30,11 +28,6 @@ DIALOGUE = ['-s', '500', 'A', '-k', 'Return', '12', '-k', 'Return', '30', '-k', 
 SWAY_CONFIG = 'xwayland disable\noutput HEADLESS-1 resolution 1280x1024\n'
 
 
-def skip(reason):
-    print('skipped: ' + reason)
-    sys.exit(SKIPPED)
-
-
 def poll_until(done, seconds=TIME_OUT):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -43,16 +36,6 @@ def poll_until(done, seconds=TIME_OUT):
             return value
         time.sleep(0.05)
     return None
-
-
-def reachable_by_everyone(path):
-    """Whether an unprivileged user may run the program at `path`: each folder on the way is
-    searchable by all, and the file executable by all."""
-    path = os.path.realpath(path)
-    folders = [path]
-    while os.path.dirname(folders[-1]) != folders[-1]:
-        folders.append(os.path.dirname(folders[-1]))
-    return all(os.stat(folder).st_mode & 0o001 for folder in folders)
 
 
 class Compositor:
@@ -156,6 +139,5 @@ if __name__ == '__main__':
     missing = [tool for tool in NEEDED if shutil.which(tool) is None]
     if missing:
         skip('not installed: ' + ' '.join(missing))
-    if os.getuid() == 0 and not reachable_by_everyone(RECKON):
-        skip(RECKON + ' is out of an unprivileged user\'s reach')
+    skip_unless_reachable(RUN_UNPRIVILEGED, RECKON)
     unittest.main()
