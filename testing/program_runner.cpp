@@ -133,30 +133,30 @@ bool RunningProgram::WaitForOutput(std::string_view text) {
 
 void RunningProgram::Signal(int signal) { kill(pid_, signal); }
 
-int RunningProgram::AwaitExit() {
-  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
-  int status = 0;
-  while (waitpid(pid_, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ADD_FAILURE() << name_ << ": closed its output but did not end within " << kTimeOut.count()
-                    << " s";
-      kill(pid_, SIGKILL);
-      waitpid(pid_, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  pid_ = -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
 ProgramResult RunningProgram::Finish() {
   CloseInput();
   if (!Pump("its end", [] { return false; }) && (output_ >= 0 || error_ >= 0)) {
     kill(pid_, SIGKILL);  // timed out
   }
-  result_.exitCode = AwaitExit();
+  result_.exitCode = AwaitChild(pid_, name_ + ", whose output had closed");
+  pid_ = -1;
   return result_;
+}
+
+int AwaitChild(int pid, std::string_view what, int* status) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
+  int ended = 0;
+  while (waitpid(pid, &ended, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << what << ": did not end within " << kTimeOut.count() << " s";
+      kill(pid, SIGKILL);
+      waitpid(pid, &ended, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (status != nullptr) *status = ended;
+  return WIFEXITED(ended) ? WEXITSTATUS(ended) : -WTERMSIG(ended);
 }
 
 ProgramResult RunProgram(const std::string& path, std::string_view input,

@@ -40,8 +40,6 @@ class RunningProgram {
   // with `what` the wait was for.
   template <typename Done>
   bool Pump(std::string_view what, Done done);
-  // The program's exit, within the bound; a program still running then is killed.
-  int AwaitExit();
 
   int pid_ = -1;
   int input_ = -1;
@@ -51,6 +49,11 @@ class RunningProgram {
   ProgramResult result_;
   std::string name_;
 };
+
+// Waits for the child `pid` to end, within the runner's bound; a child still running then fails
+// the test, saying it was `what`, and is killed. Its exit code, or -N when signal N ended it;
+// the raw status in `status` when asked for.
+int AwaitChild(int pid, std::string_view what, int* status = nullptr);
 
 // Runs a program to its end with `input` on standard input.
 ProgramResult RunProgram(const std::string& path, std::string_view input,
