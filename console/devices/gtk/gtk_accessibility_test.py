@@ -3,12 +3,14 @@ session bus of its own, which starts the accessibility bus, the window's caption
 rows, its caret, what typing changes and the error box are read through AT-SPI (pyatspi), while
 xdotool types into the window as a user would."""
 
+import atexit
 import os
 import re
 import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -30,12 +32,16 @@ def missing_tools():
 
 if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
     # A session bus of the test's own, so that no desktop's assistive technologies see the window
-    # and the window sees no desktop's settings.
+    # and the window sees no desktop's settings; and a runtime folder of its own, where the
+    # accessibility bus puts its socket, which another run beside it would otherwise take over.
     if missing_tools():
         print('skipped: not installed: ' + ' '.join(missing_tools()))
         sys.exit(SKIPPED)
     os.execvpe('dbus-run-session', ['dbus-run-session', '--', sys.executable] + sys.argv,
-               dict(os.environ, KRV_PRIVATE_SESSION='1'))
+               dict(os.environ, KRV_PRIVATE_SESSION='1',
+                    XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix='krv-a11y-')))
+if __name__ == '__main__':
+    atexit.register(shutil.rmtree, os.environ['XDG_RUNTIME_DIR'], ignore_errors=True)
 
 import pyatspi  # noqa: E402  (only on the private bus)
 from gi.repository import GLib  # noqa: E402
@@ -154,6 +160,9 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
 
     def wait_for_rows(self, text, rows):
         poll_until(lambda: self.rows(text) == rows)
+        if self.program.poll() is not None:
+            self.fail(f'reckon ended, with {self.program.returncode}, before showing the rows: '
+                      + self.program.stderr.read().decode())
         self.assertEqual(self.rows(text), rows)
 
     def caret_cell(self, text):
