@@ -74,12 +74,11 @@ class PrivateSystemBus:
     def _await_name(self, name):
         deadline = time.monotonic() + START_TIME_OUT
         while not self._connection.name_has_owner(name):
-            ended = [' '.join(map(str, process.args[:4])) for process in self._processes
-                     if process.poll() is not None]
-            if ended or time.monotonic() > deadline:
-                raise TimeoutError(f'waited for {name} on the bus: '
-                                   + (f'{"; ".join(ended)} ended' if ended else
-                                      f'not there after {START_TIME_OUT} s'))
+            if time.monotonic() > deadline:
+                ended = [' '.join(map(str, process.args[:4])) for process in self._processes
+                         if process.poll() is not None]
+                raise TimeoutError(f'{name} not on the bus after {START_TIME_OUT} s'
+                                   + ''.join(f'; {command} has ended' for command in ended))
             time.sleep(0.05)
 
     def close(self):

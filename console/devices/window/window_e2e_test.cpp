@@ -374,8 +374,8 @@ TEST_F(WindowTest, ADragFromTheMarginTakesTheNearestCellAndBeyondTheEdgeScrolls)
     primary = display_.Selection("primary");
     return primary.find("Answer is :") != std::string::npos;
   })) << primary;
-  // The view went down with it, to the cursor's row.
-  EXPECT_TRUE(display_.FindCursor(window).has_value());
+  // The view went down with it, to the cursor's row, which shows once the view is drawn there.
+  EXPECT_TRUE(PollUntil([&] { return display_.FindCursor(window).has_value(); }));
   display_.Key("Return");
   EXPECT_EQ(program_->Finish().exitCode, 0);
 }
