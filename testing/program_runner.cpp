@@ -26,6 +26,12 @@ void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
 }
+
+// The end of what a program wrote, for a test that gave up on it.
+std::string WhatItWrote(const std::string& out) {
+  if (out.empty()) return "it wrote nothing to standard output";
+  return "its standard output ends in:\n" + out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+}
 }  // namespace
 
 RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments,
@@ -83,10 +89,8 @@ bool RunningProgram::Pump(std::string_view what, Done done) {
     const int wait =
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
     if (wait <= 0) {
-      ADD_FAILURE() << name_ << ": waited " << kTimeOut.count() << " s for " << what
-                    << "; its standard output ends in:\n"
-                    << result_.out.substr(result_.out.size() > 2000 ? result_.out.size() - 2000
-                                                                    : 0);
+      ADD_FAILURE() << name_ << ": waited " << kTimeOut.count() << " s for " << what << "; "
+                    << WhatItWrote(result_.out);
       return false;
     }
     pollfd fds[3] = {

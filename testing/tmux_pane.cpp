@@ -256,8 +256,10 @@ int TmuxPane::ProgramPid() const {
 }
 
 std::string TmuxPane::ScreenState() const {
+  std::vector<std::string> rows = Screen();
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
   std::string state = "the screen:";
-  for (const std::string& row : Screen()) state += "\n  |" + row;
+  for (const std::string& row : rows) state += "\n  |" + row;
   return state;
 }
 
