@@ -334,7 +334,10 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         frame = self.open_reckon()
         # The input method composes a dead key and a letter into one character.
         text = self.screen_text(frame)
-        self.xdotool('key', 'dead_acute', 'e')
+        # The test's X server has no key for dead_acute: xdotool lends it a spare key only while
+        # it types, and GTK reads the key map when the key reaches it, which on a busy machine
+        # can be after the key was taken back. Typed slowly, the key stays lent for longer.
+        self.xdotool('key', '--delay', '1000', 'dead_acute', 'e')
         self.assertTrue(poll_until(lambda: self.rows(text)[7] == '\u00e9'), self.rows(text)[7])
         self.xdotool('key', 'ctrl+c')
         self.assertTrue(poll_until(lambda: frame.name == '(Inactive ' + CAPTION + ')'),
