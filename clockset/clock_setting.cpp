@@ -60,11 +60,12 @@ std::string SkippedTime(const ClockSetting& setting) {
          std::to_string(LowByte(setting.day)) + " here: the clocks go forward over it.";
 }
 
-// The system's own words, made safe to show; never a row that ends at its colon.
-std::string SystemReason(const std::string& message) {
-  const std::string reason = ConsoleTextFromOutside(message);
-  if (reason.find_first_not_of(' ') == std::string::npos) return "no reason given";
-  return reason;
+// The system's own words after `lead`, made safe to show and cut to fit one row of the
+// programs' length; never a row that ends at its colon.
+std::string SystemReason(const std::string& lead, const std::string& message) {
+  const std::string reason = ConsoleTextFromOutside(message, kOutsideTextLength - lead.size());
+  if (reason.find_first_not_of(' ') == std::string::npos) return lead + "no reason given";
+  return lead + reason;
 }
 
 const char kNoRight[] = "You have no right to set the system clock.";
@@ -78,6 +79,15 @@ std::vector<std::string> NotAllowedRows(const ClockAuthorisation& authorisation)
     rows.push_back("The password was not given, was wrong, or could not be asked for.");
   }
   return rows;
+}
+
+// A service lost or late: whether the clock may have been set is all that is known.
+ClockSetOutcome UnknownOutcome(const char* what, const char* ifAsked,
+                               const ClockSetReport& report) {
+  return {false,
+          {what, report.serviceAsked
+                     ? ifAsked
+                     : "It had not been asked to set the clock yet: the clock is as it was."}};
 }
 
 ClockSetOutcome OutcomeOf(const ClockSetReport& report, const ClockSetting& setting,
@@ -104,9 +114,15 @@ ClockSetOutcome OutcomeOf(const ClockSetReport& report, const ClockSetting& sett
     case ClockSetResult::kInvalidValue:
       return {false, {"The system did not take the new date and time."}};
     case ClockSetResult::kNoAnswer:
-      return {false, {"The time-date service did not answer in time."}};
+      return UnknownOutcome("The time-date service did not answer in time.",
+                            "The clock may or may not have been set: the service may still set it.",
+                            report);
+    case ClockSetResult::kServiceLost:
+      return UnknownOutcome(
+          "The time-date service or the system bus went away before it answered.",
+          "The clock may or may not have been set: the service had been asked to.", report);
     case ClockSetResult::kFailed:
-      return {false, {"The system did not set the clock: " + SystemReason(report.message)}};
+      return {false, {SystemReason("The system did not set the clock: ", report.message)}};
   }
   return {false, {}};
 }

@@ -167,6 +167,10 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
   const std::string kNoRight = "You have no right to set the system clock.";
   const std::string kWhoMay =
       "Only an administrator may, or a user who gives an administrator's password.";
+  const std::string kNoAnswer = "The time-date service did not answer in time.";
+  const std::string kLost = "The time-date service or the system bus went away before it answered.";
+  const std::string kNotAsked =
+      "It had not been asked to set the clock yet: the clock is as it was.";
   struct Case {
     ClockSetReport report;
     Agent agent;
@@ -199,9 +203,16 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
       {{ClockSetResult::kInvalidValue},
        Agent::kNone,
        {kNotSet, "The system did not take the new date and time."}},
-      {{ClockSetResult::kNoAnswer},
+      // A service lost or late may have set the clock, unless it was never asked to.
+      {{ClockSetResult::kNoAnswer, {}, true},
        Agent::kNone,
-       {kNotSet, "The time-date service did not answer in time."}},
+       {kNotSet, kNoAnswer,
+        "The clock may or may not have been set: the service may still set it."}},
+      {{ClockSetResult::kNoAnswer}, Agent::kDesktop, {kNotSet, kNoAnswer, kNotAsked}},
+      {{ClockSetResult::kServiceLost, {}, true},
+       Agent::kNone,
+       {kNotSet, kLost, "The clock may or may not have been set: the service had been asked to."}},
+      {{ClockSetResult::kServiceLost}, Agent::kNone, {kNotSet, kLost, kNotAsked}},
       {{ClockSetResult::kFailed, "Connection timed out"},
        Agent::kNone,
        {kNotSet, "The system did not set the clock: Connection timed out"}},
@@ -212,6 +223,12 @@ TEST_F(ClocksetDialogueTest, SaysWhatTheSystemMadeOfTheSetting) {
       {{ClockSetResult::kFailed, ""},
        Agent::kNone,
        {kNotSet, "The system did not set the clock: no reason given"}},
+      // A reason of any length is cut, with a mark, to a row of the programs' own length
+      // (255 characters: four screen rows).
+      {{ClockSetResult::kFailed, std::string(1'000'000, 'E')},
+       Agent::kNone,
+       {kNotSet, "The system did not set the clock: " + std::string(46, 'E'), std::string(80, 'E'),
+        std::string(80, 'E'), std::string(14, 'E') + "\x85"}},
   };
   for (const Case& c : cases) {
     device = ScriptedDevice();

@@ -6,7 +6,7 @@
 namespace {
 constexpr korvadel::ExitCode kClocksetExitCodes[] = {
     {0, "ended at the exit prompt: the clock was set, or not asked to be"},
-    {1, "ended at the exit prompt: the clock was not set as asked"},
+    {1, "ended at the exit prompt: the clock was not set as asked, or is not known to be"},
     {106, "a number that cannot be read; the clock is not touched"},
 };
 

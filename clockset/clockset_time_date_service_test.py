@@ -4,7 +4,6 @@ run as an unprivileged user, so that not even a fault could set this machine's c
 import os
 import signal
 import subprocess
-import time
 import unittest
 
 import dbus
@@ -30,8 +29,32 @@ TAKE = ''
 # Answers after the shortened time-out of the tests, in seconds.
 SHORT_TIME_OUT = 1
 ANSWER_LATE = f'time.sleep({SHORT_TIME_OUT + 1})'
-NO_ANSWER = [NOT_SET, 'The time-date service did not answer in time.']
+NO_ANSWER = 'The time-date service did not answer in time.'
+LOST = 'The time-date service or the system bus went away before it answered.'
+NOT_ASKED = 'It had not been asked to set the clock yet: the clock is as it was.'
+MAY_STILL_BE_SET = 'The clock may or may not have been set: the service may still set it.'
+MAY_HAVE_BEEN_SET = 'The clock may or may not have been set: the service had been asked to.'
 CLOSED = 255
+FAILED = 'The system did not set the clock: '
+BUS_DRIVER = 'org.freedesktop.DBus'
+# The whole of a row of the programs' own length (255 characters), cut with a mark.
+ROW_LENGTH = 255
+CUT_MARK = '\u2026'
+
+
+def screen_rows(row):
+    """A row as the screen shows it, over as many rows of 80 columns as it needs."""
+    return [row[start:start + 80] for start in range(0, len(row), 80)]
+
+
+def daemon_pid(bus):
+    """The pid of the bus's daemon, as the bus tells it."""
+    connection = dbus.bus.BusConnection(bus.address)
+    try:
+        return int(connection.get_object(BUS_DRIVER, '/org/freedesktop/DBus')
+                   .GetConnectionUnixProcessID(BUS_DRIVER, dbus_interface=BUS_DRIVER))
+    finally:
+        connection.close()
 
 
 class ClocksetTimeDateServiceTest(unittest.TestCase):
@@ -69,11 +92,14 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
         end = rows.index(' ', after) if ' ' in rows[after:] else len(rows) - 1
         return rows[after:end], returncode
 
-    def serve(self, mock, ntp=False, refusal=None):
-        """Makes the stand-in answer as told, with no calls recorded yet."""
+    def serve(self, mock, ntp=False, refusal=None, code=None):
+        """Makes the stand-in answer as told (SetTime refusing, or running `code`), with no calls
+        recorded yet."""
         properties = dbus.Interface(mock.proxy_object, dbus.PROPERTIES_IFACE)
         properties.Set(TIME_DATE_NAME, 'NTP', dbus.Boolean(ntp))
-        mock.AddMethod('', 'SetTime', 'xbb', '', REFUSE.format(**refusal) if refusal else TAKE)
+        if refusal:
+            code = REFUSE.format(**refusal)
+        mock.AddMethod('', 'SetTime', 'xbb', '', code or TAKE)
         mock.ClearCalls()
 
     def set_time_calls(self, mock):
@@ -113,15 +139,20 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
                 message='Interactive authentication required.')), not_allowed, 1),
             ('other error', dict(refusal=dict(name='org.freedesktop.DBus.Error.Failed',
                                               message='Failed to set time: Invalid argument')),
-             [NOT_SET, 'The system did not set the clock: Failed to set time: Invalid argument'],
-             1),
+             [NOT_SET, FAILED + 'Failed to set time: Invalid argument'], 1),
             # The service's words never act on a terminal, and a reason is never missing.
             ('escape sequence', dict(refusal=dict(name='org.freedesktop.DBus.Error.Failed',
                                                   message=r'\x1b]2;owned\x07\x1b[2J')),
-             [NOT_SET, 'The system did not set the clock:  ]2;owned  [2J'], 1),
+             [NOT_SET, FAILED + ' ]2;owned  [2J'], 1),
             ('empty message', dict(refusal=dict(name='org.freedesktop.DBus.Error.Failed',
                                                 message='')),
-             [NOT_SET, 'The system did not set the clock: org.freedesktop.DBus.Error.Failed'], 1),
+             [NOT_SET, FAILED + 'org.freedesktop.DBus.Error.Failed'], 1),
+            # A reason of 2 MB is cut to one row of the programs' length, over four screen rows,
+            # so that "not Set." stays in sight.
+            ('huge reason', dict(code="raise dbus.exceptions.DBusException('\u00e9' * 1_000_000, "
+                                      "name='org.freedesktop.DBus.Error.Failed')"),
+             [NOT_SET, *screen_rows(FAILED + '\u00e9' * (ROW_LENGTH - len(FAILED) - 1) + CUT_MARK)],
+             1),
         ]
         mock = self.bus.start_time_date_service(ntp=False)
         for name, service, rows, calls in cases:
@@ -139,9 +170,11 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
             return send
         short = {'CLOCKSET_SERVICE_TIMEOUT': str(SHORT_TIME_OUT)}
         cases = [
-            # The connection is never authenticated, or the call never answered.
-            ('mute bus', 'mute', short, lambda process: mute.await_caller(), (NO_ANSWER, 1)),
-            ('late answer', 'late', short, None, (NO_ANSWER, 1)),
+            # The connection is never authenticated, so the service was never asked; or the call
+            # is answered too late, when it may have set the clock.
+            ('mute bus', 'mute', short, lambda process: mute.await_caller(),
+             ([NOT_SET, NO_ANSWER, NOT_ASKED], 1)),
+            ('late answer', 'late', short, None, ([NOT_SET, NO_ANSWER, MAY_STILL_BE_SET], 1)),
             # Without the short time-out the wait is long: a close (SIGTERM, as SIGHUP) ends it at
             # once, and a break (SIGINT) breaks it, the program then waiting for its close.
             ('close', 'mute', {}, signalled(signal.SIGTERM), ([], CLOSED)),
@@ -159,6 +192,26 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
                                       bus=mute if bus == 'mute' else None,
                                       environment=environment, while_waiting=while_waiting),
                     outcome)
+
+    def test_a_service_lost_once_asked_is_reported_and_never_passed_by(self):
+        """Only an absent service leaves the clock to the kernel, which would refuse these runs
+        with rows of its own."""
+        cases = [
+            # The bus ends while SetTime waits; the service goes on, and may set the clock.
+            ('bus lost', 'os.kill({bus}, 9); time.sleep(1)'),
+            # The service ends without answering: the bus says so at once, long before the
+            # time-out.
+            ('service crash', 'os._exit(3)'),
+        ]
+        for name, code in cases:
+            with self.subTest(name):
+                bus = PrivateSystemBus()
+                self.addCleanup(bus.close)
+                self.serve(bus.start_time_date_service(ntp=False),
+                           code=code.format(bus=daemon_pid(bus)))
+                self.assertEqual(self.run_clockset('UTC', ['12', '0', '0', '2024', '7', '1'],
+                                                   bus=bus),
+                                 ([NOT_SET, LOST, MAY_HAVE_BEEN_SET], 1))
 
     def test_a_skipped_local_time_is_refused_before_the_service_is_asked(self):
         mock = self.bus.start_time_date_service(ntp=False)

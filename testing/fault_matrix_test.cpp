@@ -84,6 +84,9 @@ TEST_P(FaultMatrixTest, EndsAsTheConsoleSays) {
     case Fault::kHugePaste:  // not instantiated: a stream has no paste
     case Fault::kUnendedPaste:
     case Fault::kRealTimeSignal:
+    case Fault::kStopFromOutside:
+    case Fault::kKeysFromAnotherTerminal:
+    case Fault::kBreakWithoutHintRow:
       FAIL() << "a terminal's fault";
     case Fault::kNotUtf8: {
       const std::string& good = p.answer.text;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -31,6 +32,16 @@ void OpenOn(int fd, const char* path, int flags) {
   const int opened = open(path, flags);
   dup2(opened, fd);
   close(opened);
+}
+
+// Standard input on a socket of messages of `type` that holds a whole dialogue, its other end
+// left open: no end of input ever comes.
+void InputOnMessageSocket(int type) {
+  int fds[2];
+  if (socketpair(AF_UNIX, type, 0, fds) != 0) return;
+  (void)!send(fds[1], "T\n98.6\n\n", 9, 0);
+  dup2(fds[0], STDIN_FILENO);
+  close(fds[0]);
 }
 
 // A pipe whose reader reads nothing and that is full: a write to it waits.
@@ -72,36 +83,41 @@ bool WaitsInPoll(int pid) {
   return false;
 }
 
-// What a failed upgrade or a hostile hand leaves in a plugin's place.
-enum class BadPlugin { kTruncated, kNamedPipe, kDirectory };
-
-// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon and a bad plugin. The tree's
-// name holds an escape sequence, which no reason may pass on to the terminal.
-struct TreeWithBadPlugin {
+// A tree of its own, bin/ and lib/korvadel/, with a copy of reckon, where each case leaves its
+// plugin. The tree's name holds an escape sequence, which no reason may pass on to the terminal.
+struct PluginTree {
   std::filesystem::path root;
+  std::filesystem::path folder;  // the plugins' folder
   std::string program;
-  TreeWithBadPlugin(const std::string& plugin, BadPlugin bad) {
+  PluginTree() {
     char directory[] = "/tmp/krv-\033]2;owned\007-XXXXXX";
     root = mkdtemp(directory);
+    folder = root / PLUGIN_DIR;
     std::filesystem::create_directories(root / "bin");
-    std::filesystem::create_directories(root / PLUGIN_DIR);
+    std::filesystem::create_directories(folder);
+    // Safe whatever the umask: only the cases make a place unsafe.
+    for (const std::filesystem::path& made : {folder.parent_path(), folder}) MakeSafe(made);
     program = (root / "bin" / "reckon").string();
     std::filesystem::copy_file(RECKON_PATH, program);
-    const std::filesystem::path copy = root / PLUGIN_DIR / std::filesystem::path(plugin).filename();
-    switch (bad) {
-      case BadPlugin::kTruncated:
-        std::filesystem::copy_file(plugin, copy);
-        std::filesystem::resize_file(copy, std::filesystem::file_size(copy) / 2);
-        break;
-      case BadPlugin::kNamedPipe:
-        mkfifo(copy.c_str(), 0600);
-        break;
-      case BadPlugin::kDirectory:
-        std::filesystem::create_directory(copy);
-        break;
-    }
   }
-  ~TreeWithBadPlugin() { std::filesystem::remove_all(root); }
+  ~PluginTree() { std::filesystem::remove_all(root); }
+  PluginTree(const PluginTree&) = delete;
+  PluginTree& operator=(const PluginTree&) = delete;
+  static void MakeSafe(const std::filesystem::path& made) {
+    std::filesystem::permissions(made, std::filesystem::perms(0755));
+  }
+  // A plugin whose constructor leaves Mark(), at `place`.
+  void Plant(const std::filesystem::path& place) const {
+    std::filesystem::copy_file(PLANTED_PLUGIN, place);
+    MakeSafe(place);
+  }
+  // A folder of the tree's own beside bin/, with `mode`.
+  std::filesystem::path Folder(const char* name, int mode) const {
+    std::filesystem::create_directory(root / name);
+    std::filesystem::permissions(root / name, std::filesystem::perms(mode));
+    return root / name;
+  }
+  std::string Mark() const { return (root / "planted-plugin-ran").string(); }
   // The tree's name as a reason shows it, its control characters escaped.
   std::string Shown() const {
     std::string shown = root.string();
@@ -156,6 +172,18 @@ TEST(ProcessFaultTableTest, EachFaultEndsTheRunAsItShould) {
        "",
        74,
        "reckon: cannot read the input: Is a directory\n"},
+      {"standard input a datagram socket, its writer still there: refused at once",
+       {},
+       [] { InputOnMessageSocket(SOCK_DGRAM); },
+       "",
+       74,
+       "reckon: cannot read the input: a datagram socket, not a stream of bytes\n"},
+      {"standard input a socket of packets",
+       {},
+       [] { InputOnMessageSocket(SOCK_SEQPACKET); },
+       "",
+       74,
+       "reckon: cannot read the input: a socket of packets, not a stream of bytes\n"},
       {"a run-time error with standard error closed keeps its number",
        {},
        [] { close(STDERR_FILENO); },
@@ -224,7 +252,19 @@ TEST(ProcessFaultTableTest, SignalsAreHeardWhileOutputWaitsAndStayIgnoredWhenIgn
   }
 }
 
-// Refused before it is loaded, without waiting, naming its file and why.
+// What a failed upgrade or a hostile hand leaves in a plugin's place, or around it.
+struct PluginFault {
+  const char* what;
+  // Leaves it in `tree`, `plugin` being the plugin's place there and `built` the built plugin.
+  std::function<void(const PluginTree& tree, const std::filesystem::path& plugin,
+                     const std::string& built)>
+      make;
+  std::string why;  // a regular expression for the reason, after the plugin's name
+  bool loaded;      // the place is safe: the plugin is loaded (a planted one has no entry point)
+};
+
+// A damaged file, or one in a place another user can write, is refused before it is loaded,
+// without waiting, naming its file and why; a planted plugin never runs there.
 TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
   struct PluginCase {
     std::string option;
@@ -235,29 +275,95 @@ TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
 #ifdef WINDOW_PLUGIN
   cases.push_back({"--window", WINDOW_PLUGIN, {"DISPLAY=:99", "KORVADEL_WINDOW=fltk"}});
 #endif
-  const std::vector<std::pair<BadPlugin, std::string>> bads = {
-      {BadPlugin::kTruncated, "damaged: .*"},
-      {BadPlugin::kNamedPipe, "a named pipe, not a regular file"},
-      {BadPlugin::kDirectory, "a directory, not a regular file"},
+  using Path = std::filesystem::path;
+  const std::string unsafe = "unsafe: .*/";
+  const std::string noEntry = "undefined symbol: korvadel_open_device";
+  std::vector<PluginFault> faults = {
+      {"a truncated plugin",
+       [](const PluginTree&, const Path& plugin, const std::string& built) {
+         std::filesystem::copy_file(built, plugin);
+         std::filesystem::resize_file(plugin, std::filesystem::file_size(plugin) / 2);
+       },
+       "damaged: .*", false},
+      {"a named pipe",
+       [](const PluginTree&, const Path& plugin, const std::string&) {
+         mkfifo(plugin.c_str(), 0600);
+       },
+       "a named pipe, not a regular file", false},
+      {"a directory",
+       [](const PluginTree&, const Path& plugin, const std::string&) {
+         std::filesystem::create_directory(plugin);
+       },
+       "a directory, not a regular file", false},
+      {"a planted plugin in a safe tree",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) { tree.Plant(plugin); },
+       noEntry, true},
+      {"a plugin folder every user can write",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(plugin);
+         chmod(tree.folder.c_str(), 0777);
+       },
+       unsafe + PLUGIN_DIR " can be written by every user", false},
+      {"a folder above it that every user can write, sticky",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(plugin);
+         chmod(tree.folder.parent_path().c_str(), 01777);
+       },
+       unsafe + "lib can be written by every user", false},
+      {"a plugin its group can write",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(plugin);
+         chmod(plugin.c_str(), 0775);
+       },
+       "unsafe: it can be written by its group", false},
+      {"a link into a folder every user can write",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(tree.Folder("drop", 0773) / plugin.filename());
+         std::filesystem::create_symlink(Path("../../drop") / plugin.filename(), plugin);
+       },
+       unsafe + "drop can be written by every user", false},
+      {"a link to a safe folder, through a safe one",
+       [](const PluginTree& tree, const Path& plugin, const std::string&) {
+         tree.Plant(tree.Folder("safe", 0755) / plugin.filename());
+         std::filesystem::create_symlink("safe", tree.root / "via");
+         std::filesystem::create_symlink(Path("../../via") / plugin.filename(), plugin);
+       },
+       noEntry, true},
   };
+  // Only root can give a folder to another user.
+  if (geteuid() == 0) {
+    faults.push_back(
+        {"a plugin folder of another user",
+         [](const PluginTree& tree, const Path& plugin, const std::string&) {
+           tree.Plant(plugin);
+           ASSERT_EQ(chown(tree.folder.c_str(), 65534, 65534), 0);
+         },
+         unsafe + PLUGIN_DIR " is owned by uid 65534, not by root or the user running the program",
+         false});
+  }
   for (const PluginCase& c : cases) {
-    for (const auto& [bad, why] : bads) {
-      const TreeWithBadPlugin tree(c.plugin, bad);
-      const std::string file = std::filesystem::path(c.plugin).filename().string();
+    for (const PluginFault& fault : faults) {
+      const std::string what = c.option + ", " + fault.what;
+      const PluginTree tree;
+      const std::string file = Path(c.plugin).filename().string();
+      fault.make(tree, tree.folder / file, c.plugin);
+      const std::string mark = "PLANTED_PLUGIN_MARK=" + tree.Mark();
       const ProgramResult result = RunProgram(tree.program, kReckonRun, {c.option}, [&] {
         for (const std::string& variable : c.environment) {
           putenv(const_cast<char*>(variable.c_str()));
         }
+        putenv(const_cast<char*>(mark.c_str()));
       });
-      EXPECT_EQ(result.exitCode, 1) << c.option << " " << why;
+      EXPECT_EQ(result.exitCode, 1) << what;
       // The tree's name, escaped, holds no character a regular expression would read.
       EXPECT_THAT(result.err, MatchesRegex("reckon: the (terminal|FLTK window) device cannot be "
                                            "loaded: .*/" PLUGIN_DIR "/" +
-                                           file + ": " + why + "\n"))
-          << c.option << " " << why;
-      EXPECT_EQ(result.err.find('\033'), std::string::npos) << c.option << " " << why;
+                                           file + ": " + fault.why + "\n"))
+          << what;
+      EXPECT_EQ(result.err.find('\033'), std::string::npos) << what;
       EXPECT_NE(result.err.find(tree.Shown()), std::string::npos) << result.err;
-      EXPECT_EQ(result.out, "") << c.option;
+      EXPECT_EQ(result.out, "") << what;
+      EXPECT_EQ(std::filesystem::exists(tree.Mark()), fault.loaded) << what;
     }
   }
 }
@@ -294,6 +400,77 @@ TEST(ProcessFaultTableTest, TheInputAfterTheLastLineIsLeftForTheNextReader) {
   }
 }
 
+// A file that holds `text` while it lives.
+struct FileHolding {
+  char path[32] = "/tmp/krv-input-XXXXXX";
+  explicit FileHolding(const std::string& text) {
+    const int fd = mkstemp(path);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      throw std::runtime_error("cannot write a file");
+    }
+    close(fd);
+  }
+  ~FileHolding() { unlink(path); }
+  std::string AsInput() const { return std::string("exec <") + path + ";"; }
+};
+
+// Once a line holds its 126 keys, the keys it refuses are dropped unread up to the next byte that
+// means something: the run, from a file, a pipe or a pipe that holds a part of it, ends as the
+// same input without the refused keys does, with the same transcript, exit code and rest for
+// the next reader. A pipe in parts ends a read at `cut`: before the byte that means something,
+// or inside a UTF-8 character; a file's block read ends at 64 KiB.
+TEST(ProcessFaultTableTest, KeysAFullLineRefusesChangeNothing) {
+  struct Case {
+    const char* what;
+    std::string full;     // up to the line's 126th key
+    std::string refused;  // what the line refuses
+    std::string after;
+    std::size_t cut = 0;  // where a read of the pipe in parts ends; 0: before `after`
+  };
+  const std::string typedText = "A\n1" + std::string(125, ' ');
+  const std::string mixed = "9\t\x1b\x01\xC3\xA9\xE2\x82\xAC\x80\xFF\x1a" + std::string(70000, '9');
+  const std::string erased = std::string(60, '\x7f') + std::string(65, '\b') + "2";
+  // The euro sign's three bytes across the file's first block edge.
+  const std::string toEdge = std::string(65535 - typedText.size(), '9') +
+                             "\xE2\x82\xAC"
+                             "9";
+  const std::vector<Case> cases = {
+      {"the line's end", "A\n12" + std::string(124, ' '), mixed, "\n30\n\nrest\n"},
+      {"CR LF", "A\n12" + std::string(124, ' '), mixed, "\r\n30\r\n\r\nrest\n"},
+      {"Backspace", typedText, mixed, erased + "\n30\n\nrest\n"},
+      {"Ctrl+C", "A\n12" + std::string(124, ' '), mixed,
+       "\x03"
+       "30\n\nrest\n"},
+      {"a character cut by the read", typedText, toEdge, erased + "\n30\n\nrest\n", 65536},
+      {"the end of the input", "A\n12" + std::string(124, ' '), mixed, ""},
+  };
+  const std::string run = "\"$0\"; echo \"exit $?\"; cat";
+  for (const Case& c : cases) {
+    const FileHolding given(c.full + c.refused + c.after);
+    const FileHolding unrefused(c.full + c.after);
+    const std::size_t cut = c.cut != 0 ? c.cut : c.full.size() + c.refused.size();
+    const auto scripts = [&](const FileHolding& input, std::size_t part) {
+      const std::string path = input.path;
+      return std::vector<std::string>{"{ " + run + "; } <" + path,
+                                      "cat " + path + " | { " + run + "; }",
+                                      "{ head -c " + std::to_string(part) +
+                                          "; sleep 0.2; cat; } <" + path + " | { " + run + "; }"};
+    };
+    const std::vector<std::string> expected = scripts(unrefused, c.full.size());
+    const std::vector<std::string> measured = scripts(given, cut);
+    const ProgramResult wanted = RunProgram("/bin/sh", "", {"-c", expected[0], RECKON_PATH});
+    for (const std::string& script : measured) {
+      const ProgramResult result = RunProgram("/bin/sh", "", {"-c", script, RECKON_PATH});
+      EXPECT_EQ(result.out, wanted.out) << c.what << ": " << script;
+      EXPECT_EQ(result.err, wanted.err) << c.what << ": " << script;
+    }
+    EXPECT_THAT(wanted.out, ::testing::HasSubstr(c.after.empty() || c.after[0] == '\x03'
+                                                     ? "exit 255"
+                                                     : "(12 + 30) =     42.00"))
+        << c.what;
+  }
+}
+
 #ifndef KRV_SANITIZED  // the sanitizers' own start-up makes calls of its own
 // The system calls a run costs, counted by strace: a whole dialogue, and a long line, from a pipe
 // by the part of a line that waits, from a file in blocks.
@@ -313,20 +490,6 @@ int SystemCalls(const std::string& shellInput, const std::string& input, const s
   }
   return 0;
 }
-
-// A file that holds `text` while it lives.
-struct FileHolding {
-  char path[32] = "/tmp/krv-input-XXXXXX";
-  explicit FileHolding(const std::string& text) {
-    const int fd = mkstemp(path);
-    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-      throw std::runtime_error("cannot write a file");
-    }
-    close(fd);
-  }
-  ~FileHolding() { unlink(path); }
-  std::string AsInput() const { return std::string("exec <") + path + ";"; }
-};
 
 TEST(StreamCostTest, SystemCallsAreCountedByTheLinesNotTheirBytes) {
   // From a pipe: its own pipe, a look and a read of the copy, then one read a line (four); the

@@ -76,10 +76,15 @@ enum class Fault {
   kLongLine,
   kNotUtf8,
   // A terminal's own: a paste far larger than any buffer, one whose end never comes, and a
-  // real-time signal, whose default action ends the program.
+  // real-time signal, whose default action ends the program; a stop from outside (SIGSTOP) and
+  // fg, keys from another terminal than the one drawn on, and a break where the terminal has no
+  // row under the screen for the hint how to close.
   kHugePaste,
   kUnendedPaste,
   kRealTimeSignal,
+  kStopFromOutside,
+  kKeysFromAnotherTerminal,
+  kBreakWithoutHintRow,
 };
 
 inline const char* FaultName(Fault fault) {
@@ -104,6 +109,12 @@ inline const char* FaultName(Fault fault) {
       return "unended_paste";
     case Fault::kRealTimeSignal:
       return "real_time_signal";
+    case Fault::kStopFromOutside:
+      return "stop_from_outside";
+    case Fault::kKeysFromAnotherTerminal:
+      return "keys_from_another_terminal";
+    case Fault::kBreakWithoutHintRow:
+      return "break_without_hint_row";
   }
   return "";
 }
@@ -113,8 +124,12 @@ inline void PrintTo(Fault fault, std::ostream* out) { *out << FaultName(fault); 
 inline const std::vector<Fault> kEveryFault = {
     Fault::kEndOfInput, Fault::kBreakKey, Fault::kSigint, Fault::kSighup,
     Fault::kSigterm,    Fault::kLongLine, Fault::kNotUtf8};
-inline const std::vector<Fault> kTerminalFaults = {Fault::kHugePaste, Fault::kUnendedPaste,
-                                                   Fault::kRealTimeSignal};
+inline const std::vector<Fault> kTerminalFaults = {Fault::kHugePaste,
+                                                   Fault::kUnendedPaste,
+                                                   Fault::kRealTimeSignal,
+                                                   Fault::kStopFromOutside,
+                                                   Fault::kKeysFromAnotherTerminal,
+                                                   Fault::kBreakWithoutHintRow};
 
 // A test name for a prompt and a fault.
 template <typename ParamInfo>

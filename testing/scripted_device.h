@@ -42,7 +42,13 @@ class ScriptedDevice final : public ConsoleDevice {
   std::optional<ConsoleInput> PollInput() override;
   // Gives `typedRun` once, as a device with a run of text at hand does.
   std::size_t TakeTypedRun(char32_t* out, std::size_t max) override;
+  // Drops the rest of `typedRun`, which holds text only, and counts the calls.
+  void DropTypedRun(std::u32string_view) override {
+    typedRun.clear();
+    ++drops;
+  }
   std::u32string typedRun;
+  int drops = 0;
   bool ShowMessageBox(std::string_view message) override {
     messages.emplace_back(message);
     return boxWaits;

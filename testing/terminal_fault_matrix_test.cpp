@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "cp1252.h"
+#include "key_labels.h"
 #include "program_prompts.h"
 #include "program_runner.h"
 #include "terminal_restored.h"
@@ -25,6 +27,23 @@ std::vector<std::string> RowsAtPrompt(const Prompt& prompt) {
   return rows;
 }
 
+// Whether the terminal shows the program's screen alone: its rows that are not blank are the last
+// of the stream's `rows`.
+bool ShowsOnly(std::vector<std::string> screen, const std::vector<std::string>& rows) {
+  std::erase(screen, "");
+  return screen.size() <= rows.size() && std::equal(screen.rbegin(), screen.rend(), rows.rbegin());
+}
+
+// The hint how to close, as the terminal shows it.
+std::string CloseHint() {
+  std::string hint;
+  for (const char32_t c : KeyHint(false)) {
+    char bytes[kMaxUtf8Length];
+    hint.append(bytes, EncodeUtf8(c, bytes));
+  }
+  return hint;
+}
+
 std::vector<Fault> AllFaults() {
   std::vector<Fault> faults = kEveryFault;
   faults.insert(faults.end(), kTerminalFaults.begin(), kTerminalFaults.end());
@@ -36,7 +55,9 @@ class TerminalFaultMatrixTest : public ::testing::TestWithParam<std::tuple<Promp
 TEST_P(TerminalFaultMatrixTest, LeavesTheTerminalAsItWas) {
   const auto& [prompt, fault] = GetParam();
   const std::vector<std::string> rows = RowsAtPrompt(prompt);
-  TmuxPane pane({.program = prompt.path});
+  TmuxPane pane({.program = prompt.path,
+                 .jobControl = fault == Fault::kStopFromOutside,
+                 .keysFromOtherPane = fault == Fault::kKeysFromAnotherTerminal});
   // Keys typed before the program has the terminal would be the shell's to echo.
   ASSERT_TRUE(pane.WaitForText(rows.front()));
   pane.Type(prompt.reach);
@@ -92,6 +113,42 @@ TEST_P(TerminalFaultMatrixTest, LeavesTheTerminalAsItWas) {
       EXPECT_EQ(pane.WaitForExit(), 128 + SIGRTMAX);
       ExpectTerminalRestored(pane, 1);  // the shell's own line about the signal
       return;
+    case Fault::kStopFromOutside: {
+      // The program never sees the stop, and the shell takes the terminal as its own meanwhile.
+      // At fg the program has it again: its modes (XON/XOFF off for Ctrl+Q, no echo), its title,
+      // its screen drawn anew over the shell's lines.
+      const std::string title = pane.Title();
+      const std::string modes = pane.Modes();
+      ASSERT_TRUE(pane.Signal(SIGSTOP));
+      ASSERT_TRUE(pane.WaitForStop());
+      ASSERT_TRUE(pane.WaitForText(TmuxPane::kLineWhileStopped));
+      ASSERT_EQ(pane.Modes(), pane.ModesBefore());
+      pane.Foreground();
+      EXPECT_TRUE(pane.WaitForScreen(
+          [&](const std::vector<std::string>& now) { return ShowsOnly(now, rows); }));
+      EXPECT_TRUE(pane.WaitForTitle(title));
+      EXPECT_EQ(pane.Modes(), modes);
+      pane.Press({"C-q"});
+      break;
+    }
+    case Fault::kKeysFromAnotherTerminal:
+      pane.Press({"C-q"});  // on the keys' terminal, which is raw: no XON
+      break;
+    case Fault::kBreakWithoutHintRow: {
+      // An 80 x 25 terminal has no row under the screen: the hint how to close stands over its
+      // last row for a while, and then the row is back.
+      const std::vector<std::string> screen = pane.Screen();
+      ASSERT_EQ(screen.size(), 25u);
+      std::vector<std::string> hinted = screen;
+      hinted.back() = CloseHint();
+      pane.Press({"C-c"});
+      EXPECT_TRUE(
+          pane.WaitForScreen([&](const std::vector<std::string>& now) { return now == hinted; }));
+      EXPECT_TRUE(
+          pane.WaitForScreen([&](const std::vector<std::string>& now) { return now == screen; }));
+      pane.Press({"C-q"});
+      break;
+    }
     case Fault::kNotUtf8:
       pane.SendBytes("\xFF\xFE");
       pane.Type(prompt.answer.text + prompt.rest);

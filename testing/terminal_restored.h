@@ -13,7 +13,7 @@ namespace korvadel {
 
 // After the program the terminal is as it was: the shell's screen with its line before the
 // program, then the rows the program left, what the shell said of the program's end, and the
-// shell's line after it; the shell's title and the same modes.
+// shell's line after it; the shell's title and the same modes, of the keys' terminal too.
 inline void ExpectTerminalRestored(const TmuxPane& pane, std::size_t shellNoteRows = 0) {
   const std::vector<std::string> history = pane.History();
   const auto after = std::find(history.begin(), history.end(), TmuxPane::kLineAfter);
@@ -23,6 +23,7 @@ inline void ExpectTerminalRestored(const TmuxPane& pane, std::size_t shellNoteRo
   EXPECT_EQ(pane.Title(), TmuxPane::kShellTitle);
   EXPECT_FALSE(pane.ModesBefore().empty());
   EXPECT_EQ(pane.ModesAfter(), pane.ModesBefore());
+  EXPECT_EQ(pane.KeysModesAfter(), pane.KeysModesBefore());
 }
 
 // The rows the program left on the normal screen when it ended, between the shell's lines.

@@ -66,8 +66,10 @@ std::string ShellQuoted(const std::string& text) {
 // The shell around the program. It outlives a hang-up, to note the program's exit code, which it
 // writes last, when everything else is noted; then it waits for the terminal to go. The hang-up's
 // SIGHUP may reach the shell only after the program has seen the terminal go and ended, so the
-// shell ignores it until it is done.
-std::string RunScript(const std::string& directory, const PaneCommand& command) {
+// shell ignores it until it is done. `keysTerminal`: the program's standard input, where it is
+// another terminal.
+std::string RunScript(const std::string& directory, const PaneCommand& command,
+                      const std::string& keysTerminal) {
   std::string commandLine = command.emptyEnvironment ? "env -i TERM=\"$TERM\" " : "";
   for (const std::string& variable : command.environment) {
     const std::size_t equals = variable.find('=');
@@ -78,11 +80,17 @@ std::string RunScript(const std::string& directory, const PaneCommand& command) 
   for (const std::string& argument : command.arguments) {
     commandLine.append(" ").append(ShellQuoted(argument));
   }
+  const std::string keys = keysTerminal.empty() ? "" : " <" + ShellQuoted(keysTerminal);
+  commandLine += keys;
   const std::string dir = ShellQuoted(directory);
   std::string script = "trap : HUP\n";
   if (command.jobControl) script += "set -m\n";
   script.append("printf '\\033]2;").append(TmuxPane::kShellTitle).append("\\033\\\\'\n");
   script.append("stty -a >").append(dir).append("/modes-before\n");
+  if (!keys.empty()) {
+    script.append("stty -a").append(keys).append(" >").append(dir).append("/keys-modes-before\n");
+  }
+  script.append("shell_modes=$(stty -g)\n");
   script.append("echo '").append(TmuxPane::kLineBefore).append("'\n");
   if (command.pipeTo.empty()) {
     script.append(commandLine).append("\nstatus=$?\n");
@@ -93,9 +101,14 @@ std::string RunScript(const std::string& directory, const PaneCommand& command) 
     script.append("status=$(cat ").append(dir).append("/piped-status)\n");
   }
   if (command.jobControl) {
-    // While the program is stopped the shell notes the modes and waits for the test's fg.
-    script.append("while [ $status = " + std::to_string(128 + SIGTSTP) + " ]; do\n");
-    script.append("  stty -a >").append(dir).append("/modes-stopped; : >").append(dir);
+    // While the program is stopped the shell notes the modes, takes the terminal as its own and
+    // waits for the test's fg.
+    script.append("while [ $status = " + std::to_string(128 + SIGTSTP) +
+                  " ] || [ $status = " + std::to_string(128 + SIGSTOP) + " ]; do\n");
+    script.append("  stty -a >").append(dir).append("/modes-stopped\n");
+    script.append("  stty \"$shell_modes\"; printf '\\033]2;").append(TmuxPane::kShellTitle);
+    script.append("\\033\\\\\\r\\n").append(TmuxPane::kLineWhileStopped).append("\\n'\n");
+    script.append("  : >").append(dir);
     script.append("/stopped\n  while [ ! -e ")
         .append(dir)
         .append("/continue ]; do sleep 0.05; done\n");
@@ -103,6 +116,9 @@ std::string RunScript(const std::string& directory, const PaneCommand& command) 
     script.append("  fg >/dev/null; status=$?\ndone\n");
   }
   script.append("stty -a >").append(dir).append("/modes-after 2>/dev/null\n");
+  if (!keys.empty()) {
+    script.append("stty -a").append(keys).append(" >").append(dir).append("/keys-modes-after\n");
+  }
   script.append("echo '").append(TmuxPane::kLineAfter).append("'\n");
   script.append("echo $status >").append(dir).append("/status.new && mv ").append(dir);
   // The pane stays until the terminal goes: one that ended would make tmux scroll its screen
@@ -160,11 +176,28 @@ TmuxPane::TmuxPane(const PaneCommand& command) : program_(command.program) {
   directory_ = directory;
   socket_ = directory_ + "/socket";
   WriteFile(directory_ + "/tmux.conf", kConfiguration);
-  WriteFile(directory_ + "/run", RunScript(directory_, command));
-  RunProgram(TMUX_PATH, "",
-             {"-u", "-S", socket_, "-f", directory_ + "/tmux.conf", "new-session", "-d", "-s",
-              kSession, "-x", std::to_string(command.columns), "-y", std::to_string(command.rows),
-              "sh " + ShellQuoted(directory_ + "/run")});
+  const auto newSession = [&](const std::string& shellCommand) {
+    RunProgram(
+        TMUX_PATH, "",
+        {"-u", "-S", socket_, "-f", directory_ + "/tmux.conf", "new-session", "-d", "-s", kSession,
+         "-x", std::to_string(command.columns), "-y", std::to_string(command.rows), shellCommand});
+  };
+  const std::string run = "sh " + ShellQuoted(directory_ + "/run");
+  keysTarget_ = kSession;
+  std::string keysTerminal;
+  if (command.keysFromOtherPane) {
+    // The keys' pane first, so that the program's, in a window of its own, is the current one.
+    newSession("exec sleep infinity");
+    keysTarget_ = std::string(kSession) + ":0";
+    keysTerminal = Tmux({"display-message", "-p", "-t", keysTarget_, "#{pane_tty}"});
+    if (!keysTerminal.empty() && keysTerminal.back() == '\n') keysTerminal.pop_back();
+  }
+  WriteFile(directory_ + "/run", RunScript(directory_, command, keysTerminal));
+  if (keysTerminal.empty()) {
+    newSession(run);
+  } else {
+    Tmux({"new-window", "-t", std::string(kSession) + ":", run});
+  }
 }
 
 TmuxPane::~TmuxPane() {
@@ -186,17 +219,17 @@ std::string TmuxPane::Display(const std::string& format) const {
 }
 
 void TmuxPane::Press(const std::vector<std::string>& keys) const {
-  std::vector<std::string> arguments = {"send-keys", "-t", kSession};
+  std::vector<std::string> arguments = {"send-keys", "-t", keysTarget_};
   arguments.insert(arguments.end(), keys.begin(), keys.end());
   Tmux(arguments);
 }
 
 void TmuxPane::Type(std::string_view text) const {
-  Tmux({"send-keys", "-t", kSession, "-l", std::string(text)});
+  Tmux({"send-keys", "-t", keysTarget_, "-l", std::string(text)});
 }
 
 void TmuxPane::SendBytes(std::string_view bytes) const {
-  std::vector<std::string> arguments = {"send-keys", "-t", kSession, "-H"};
+  std::vector<std::string> arguments = {"send-keys", "-t", keysTarget_, "-H"};
   std::istringstream hex(Hex(bytes));
   for (std::string byte; hex >> byte;) arguments.push_back(byte);
   Tmux(arguments);
@@ -206,7 +239,7 @@ void TmuxPane::Paste(const std::string& text) const {
   const std::string file = directory_ + "/paste";
   WriteFile(file, text);
   Tmux({"load-buffer", "-b", "paste", file});
-  Tmux({"paste-buffer", "-p", "-d", "-b", "paste", "-t", kSession});
+  Tmux({"paste-buffer", "-p", "-d", "-b", "paste", "-t", keysTarget_});
 }
 
 void TmuxPane::Resize(int columns, int rows) const {
@@ -322,5 +355,15 @@ std::string TmuxPane::ModesWhileStopped() const { return ReadFile(directory_ + "
 void TmuxPane::Foreground() const { WriteFile(directory_ + "/continue", ""); }
 
 std::string TmuxPane::ModesAfter() const { return ReadFile(directory_ + "/modes-after"); }
+
+std::string TmuxPane::Modes() const {
+  return RunProgram(STTY_PATH, "", {"-a", "-F", Display("#{pane_tty}")}).out;
+}
+
+std::string TmuxPane::KeysModesBefore() const {
+  return ReadFile(directory_ + "/keys-modes-before");
+}
+
+std::string TmuxPane::KeysModesAfter() const { return ReadFile(directory_ + "/keys-modes-after"); }
 
 }  // namespace korvadel

@@ -21,25 +21,32 @@ struct PaneCommand {
   // A shell command line that reads the program's standard output (tee FILE); the terminal then
   // is the program's standard input alone.
   std::string pipeTo = {};
+  // The program's standard input is the terminal of a second pane, where nothing else reads:
+  // keys are typed there, and the screen is drawn on the first.
+  bool keysFromOtherPane = false;
 };
 
 // A built program run full screen in a real terminal: a pane of a tmux server of its own, on a
 // socket in a directory of its own, so that tests run side by side and never touch a user's tmux. A
 // shell runs the program: before it, the shell sets a title, notes the terminal's modes and writes
 // a line; after it, it notes the modes again and writes another line, so that a test sees the
-// terminal as the program left it. Every wait polls in short steps up to a generous time-out.
+// terminal as the program left it. With job control, while the program is stopped the shell takes
+// the terminal as an interactive one does: its own modes, its title and a line of its own. Every
+// wait polls in short steps up to a generous time-out.
 class TmuxPane {
  public:
   static constexpr std::string_view kShellTitle = "shell title";
   static constexpr std::string_view kLineBefore = "shell before the program";
   static constexpr std::string_view kLineAfter = "shell after the program";
+  static constexpr std::string_view kLineWhileStopped = "shell while the program is stopped";
 
   explicit TmuxPane(const PaneCommand& command);
   ~TmuxPane();
   TmuxPane(const TmuxPane&) = delete;
   TmuxPane& operator=(const TmuxPane&) = delete;
 
-  // Keys by tmux's names: "Enter", "C-c", "M-F4", "Home", "PPage".
+  // Keys by tmux's names: "Enter", "C-c", "M-F4", "Home", "PPage". These four type into the pane
+  // the program reads its keys from.
   void Press(const std::vector<std::string>& keys) const;
   // Text typed as it stands.
   void Type(std::string_view text) const;
@@ -71,11 +78,16 @@ class TmuxPane {
   // The program's exit code, 128 + N when signal N ended it; -1 at the time-out.
   int WaitForExit() const;
 
-  // The terminal's modes as `stty -a` tells them, before the program and after it.
+  // The terminal's modes as `stty -a` tells them, before the program and after it, and now.
   std::string ModesBefore() const;
   std::string ModesAfter() const;
-  // With job control: waits until the program has stopped (SIGTSTP) and the shell has the
-  // terminal; false at the time-out. Then the terminal's modes as they were while it was stopped.
+  std::string Modes() const;
+  // The same of the keys' terminal, with keysFromOtherPane; empty without.
+  std::string KeysModesBefore() const;
+  std::string KeysModesAfter() const;
+  // With job control: waits until the program has stopped (SIGTSTP, SIGSTOP) and the shell has
+  // the terminal; false at the time-out. Then the terminal's modes as they were while it was
+  // stopped.
   bool WaitForStop() const;
   std::string ModesWhileStopped() const;
   // The shell continues the stopped program in the foreground: fg.
@@ -93,6 +105,7 @@ class TmuxPane {
   std::string directory_;
   std::string socket_;
   std::string program_;
+  std::string keysTarget_;  // the pane the program reads its keys from
 };
 
 }  // namespace korvadel

@@ -45,16 +45,21 @@ enum class ClockSetResult {
   kNoSuchLocalTime,  // skipped here, as when the clocks go forward
   kInvalidValue,     // no such time of day or date, or one the clock cannot hold
   kNoAnswer,         // the time-date service did not answer in time, or a signal came first
+  kServiceLost,      // the time-date service, or the bus to it, went away before it answered
   kFailed,           // any other refusal; the report holds the system's message
 };
 
 struct ClockSetReport {
   // A result is its own report where there is no message to add.
-  ClockSetReport(ClockSetResult result = ClockSetResult::kSet, std::string message = {})
-      : result(result), message(std::move(message)) {}
+  ClockSetReport(ClockSetResult result = ClockSetResult::kSet, std::string message = {},
+                 bool serviceAsked = false)
+      : result(result), message(std::move(message)), serviceAsked(serviceAsked) {}
 
   ClockSetResult result;
   std::string message;  // for kFailed; for kSetUntilRestart, why the hardware clock was not set
+  // For kNoAnswer and kServiceLost: the service had been asked to set the clock, so it may have
+  // done so, or may yet.
+  bool serviceAsked = false;
 };
 
 // The system clock, on local time. Setting hands the system the low 8 bits of every field but the

@@ -25,26 +25,42 @@ std::uint64_t MonotonicNow() {
 struct PendingCall {
   const SdBusLibrary& sdBus;
   sd_bus* bus;
+  std::uint64_t deadline;
   BusAnswer& answer;
   bool done = false;
 };
 
+// Nothing more can be learnt of the call: the connection broke, or waiting on it failed.
+void MarkLost(BusAnswer& answer) {
+  answer.lost = true;
+  answer.status = -ECONNRESET;
+}
+
 int OnAnswer(sd_bus_message* message, void* userdata, sd_bus_error* /*unused*/) {
   auto& pending = *static_cast<PendingCall*>(userdata);
+  BusAnswer& answer = pending.answer;
   pending.done = true;
   const sd_bus_error* error = pending.sdBus.messageError(message);
   if (error == nullptr) {
-    pending.answer.reply = pending.sdBus.messageRef(message);
+    answer.reply = pending.sdBus.messageRef(message);
     return 0;
   }
-  pending.sdBus.errorCopy(&pending.answer.error, error);
   // sd-bus answers for a connection it closed; that is no answer of the service's.
   if (pending.sdBus.isOpen(pending.bus) <= 0) {
-    pending.sdBus.errorFree(&pending.answer.error);
-    pending.answer.status = -ECONNRESET;
+    MarkLost(answer);
     return 0;
   }
-  pending.answer.status = -EIO;
+  pending.sdBus.errorCopy(&answer.error, error);
+  answer.status = -EIO;
+  // No reply is what sd-bus says at its own time-out, and what the bus says when the service
+  // leaves it, as in a crash, without answering.
+  if (pending.sdBus.errorHasName(&answer.error, kNoReply)) {
+    if (MonotonicNow() >= pending.deadline) {
+      answer.timedOut = true;
+    } else {
+      answer.lost = true;
+    }
+  }
   return 0;
 }
 
@@ -66,8 +82,9 @@ bool AwaitBus(const SdBusLibrary& sdBus, sd_bus* bus, std::uint64_t deadline, in
   pollfd fds[] = {{sdBus.getFd(bus), static_cast<short>(sdBus.getEvents(bus)), 0},
                   {signals, POLLIN, 0}};
   // A signal's handler interrupts the poll and wakes its descriptor: the next poll sees it.
+  // A wait that fails loses sight of the call as a broken connection does.
   if (poll(fds, signals >= 0 ? 2 : 1, waitMs) < 0 && errno != EINTR) {
-    answer.status = -errno;
+    MarkLost(answer);
     return false;
   }
   if (fds[1].revents != 0) {
@@ -85,8 +102,7 @@ BusAnswer::~BusAnswer() {
 }
 
 bool BusAnswer::Unanswered() const {
-  return timedOut || interrupted || sdBus_.errorHasName(&error, kNoReply) ||
-         sdBus_.errorHasName(&error, kTimedOut);
+  return timedOut || interrupted || sdBus_.errorHasName(&error, kTimedOut);
 }
 
 std::string BusAnswer::Message() const {
@@ -98,13 +114,15 @@ std::string BusAnswer::Message() const {
 void CallWithin(const SdBusLibrary& sdBus, sd_bus* bus, sd_bus_message* call, const BusWait& wait,
                 BusAnswer& answer) {
   const std::uint64_t deadline = MonotonicNow() + wait.timeOut;
-  PendingCall pending{sdBus, bus, answer};
+  PendingCall pending{sdBus, bus, deadline, answer};
   sd_bus_slot* slot = nullptr;
   answer.status = sdBus.callAsync(bus, &slot, call, OnAnswer, &pending, wait.timeOut);
+  answer.sent = answer.status >= 0;
+  if (!answer.sent && sdBus.isOpen(bus) <= 0) MarkLost(answer);
   while (answer.status >= 0 && !pending.done) {
     const int progress = sdBus.process(bus, nullptr);
     if (progress < 0) {
-      answer.status = progress;
+      MarkLost(answer);
     } else if (progress == 0 && !pending.done &&
                !AwaitBus(sdBus, bus, deadline, wait.signalDescriptor, answer)) {
       break;

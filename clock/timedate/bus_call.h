@@ -14,7 +14,8 @@ struct BusWait {
   int signalDescriptor;   // readable once a signal came for the console; -1 for none
 };
 
-// What became of one method call: a reply, an error, no answer in time, or a signal first.
+// What became of one method call: a reply, an error, no answer in time, a signal first, or the
+// service or the bus lost on the way.
 class BusAnswer {
  public:
   explicit BusAnswer(const SdBusLibrary& sdBus) : sdBus_(sdBus) {}
@@ -29,7 +30,7 @@ class BusAnswer {
     }
     return false;
   }
-  // Nothing came: not in time, from the bus or the service, or a signal came first.
+  // Nothing came in time, or a signal came first.
   bool Unanswered() const;
   // The service's own words; where it gave none, the error's name, else what the call's status
   // says.
@@ -40,6 +41,9 @@ class BusAnswer {
   sd_bus_message* reply = nullptr;  // for a call that was answered without an error
   bool timedOut = false;
   bool interrupted = false;  // a signal came: the console is to take it now
+  // The connection broke, or the service left the bus without answering.
+  bool lost = false;
+  bool sent = false;  // the call was handed to the bus, so the service may have got it
 
  private:
   const SdBusLibrary& sdBus_;

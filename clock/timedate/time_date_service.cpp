@@ -54,10 +54,19 @@ void PauseUnlessSignalled(int signals) {
   poll(&wait, signals >= 0 ? 1 : 0, kAgentWordsShownMs);
 }
 
-// The bus went away, or the service is not on it.
-bool ServiceIsAbsent(const BusAnswer& answer) {
-  return answer.IsOneOf(kAbsentErrors) ||
-         (answer.status < 0 && answer.error.name == nullptr && !answer.Unanswered());
+// The bus says the service is not on it: the call was delivered to nobody.
+bool ServiceIsAbsent(const BusAnswer& answer) { return answer.IsOneOf(kAbsentErrors); }
+
+// A call that the service did not answer: what is known of the clock. Nothing where the service
+// answered.
+std::optional<ClockSetReport> ReportWithoutAnswer(const BusAnswer& answer, bool setsClock) {
+  ClockSetResult result = ClockSetResult::kServiceLost;
+  if (!answer.lost && !ServiceIsAbsent(answer)) {
+    // A signal ends the wait as no answer would; the console takes the signal right after.
+    if (!answer.Unanswered()) return std::nullopt;
+    result = ClockSetResult::kNoAnswer;
+  }
+  return ClockSetReport{result, {}, setsClock && answer.sent && !ServiceIsAbsent(answer)};
 }
 
 class Connection {
@@ -105,22 +114,18 @@ void CallSetTime(const SdBusLibrary& sdBus, sd_bus* bus, std::time_t moment, boo
   });
 }
 
-std::optional<ClockSetReport> ReportOf(const BusAnswer& answer) {
+// What became of SetTime. Once the service is on the bus the clock is never left to the caller:
+// a service lost on the way may have set it.
+ClockSetReport ReportOf(const BusAnswer& answer) {
   if (answer.status >= 0) return ClockSetResult::kSet;
-  if (ServiceIsAbsent(answer)) return std::nullopt;
-  // A signal ends the wait as no answer would; the console takes the signal right after.
-  if (answer.Unanswered()) return ClockSetResult::kNoAnswer;
-  if (answer.IsOneOf(kAutomaticSyncErrors)) {
-    return ClockSetResult::kAutomaticSync;
-  }
+  if (auto report = ReportWithoutAnswer(answer, true)) return *report;
+  if (answer.IsOneOf(kAutomaticSyncErrors)) return ClockSetResult::kAutomaticSync;
   if (answer.IsOneOf(kNotAllowedErrors)) return ClockSetResult::kNotAllowed;
   return ClockSetReport{ClockSetResult::kFailed, answer.Message()};
 }
 
-std::optional<ClockSetReport> AskToSetTime(const SdBusLibrary& sdBus, sd_bus* bus,
-                                           std::time_t moment,
-                                           const ClockAuthorisation& authorisation,
-                                           const BusWait& wait) {
+ClockSetReport AskToSetTime(const SdBusLibrary& sdBus, sd_bus* bus, std::time_t moment,
+                            const ClockAuthorisation& authorisation, const BusWait& wait) {
   const bool interactive = authorisation.agent != ClockAuthorisation::Agent::kNone;
   sdBus.setAllowInteractiveAuthorization(bus, interactive);
   BusAnswer answer(sdBus);
@@ -136,10 +141,10 @@ std::optional<ClockSetReport> AskToSetTime(const SdBusLibrary& sdBus, sd_bus* bu
     agentRan = agent.Runs();
     CallSetTime(sdBus, bus, moment, interactive, wait, answer);
   }
-  const std::optional<ClockSetReport> report = ReportOf(answer);
+  const ClockSetReport report = ReportOf(answer);
   // The agent's last words (a failed password) stay in sight a moment before the screen
   // covers them.
-  if (agentRan && report && report->result == ClockSetResult::kNotAllowed) {
+  if (agentRan && report.result == ClockSetResult::kNotAllowed) {
     PauseUnlessSignalled(wait.signalDescriptor);
   }
   authorisation.resumeScreen();
@@ -160,8 +165,11 @@ std::optional<ClockSetReport> SetThroughTimeDateService(std::time_t moment,
   if (AutomaticSyncIsOn(*sdBus, connection.Bus(), wait, ntp)) {
     return ClockSetResult::kAutomaticSync;
   }
+  // Only a service that is not there leaves the clock to the caller: one lost or slow may be
+  // there all the same, and setting the clock past it would skip its checks.
+  if (ServiceIsAbsent(ntp)) return std::nullopt;
+  if (auto report = ReportWithoutAnswer(ntp, false)) return report;
   // Any other error of the property leaves the answer to SetTime.
-  if (ntp.status < 0 && (ServiceIsAbsent(ntp) || ntp.Unanswered())) return ReportOf(ntp);
   return AskToSetTime(*sdBus, connection.Bus(), moment, authorisation, wait);
 }
 

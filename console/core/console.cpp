@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "number_text.h"
@@ -271,11 +272,16 @@ bool Console::ApplyKey(std::uint8_t key) {
 }
 
 void Console::TypeRun() {
-  std::array<char32_t, kTypedRunLength> run;
-  const std::size_t length = device_.TakeTypedRun(run.data(), run.size());
+  // No more than the line can store: a full line drops the rest below.
+  std::array<char32_t, LineEditor::kMaxLength> run;
+  const std::size_t length = device_.TakeTypedRun(run.data(), editor_.Room());
   // Text, each character through the one table: a run holds no line end to end the line.
   for (std::size_t i = 0; i < length; ++i) {
     if (const auto key = Take(ConsoleInput::Character(run[i]))) ApplyKey(*key);
+  }
+  if (editor_.Room() == 0) {
+    device_.DropTypedRun(
+        std::u32string_view(std::begin(kFullLineStops), std::size(kFullLineStops)));
   }
 }
 

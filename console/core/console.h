@@ -32,7 +32,6 @@ using RunEnding = std::function<void(int exitCode)>;
 class Console {
  public:
   static constexpr std::size_t kMaxTitleLength = 79;
-  static constexpr std::size_t kTypedRunLength = 4096;
   // The exit code when output could not be written (sysexits' EX_IOERR).
   static constexpr int kOutputFailedExitCode = 74;
 

@@ -76,6 +76,11 @@ class ConsoleDevice {
     (void)max;
     return 0;
   }
+  // Drops the characters typed already up to the first of `stops` (control characters below
+  // 0x80), which is left to come as an input, or up to the end of what is at hand: for a line
+  // that takes no more keys, so that the keys it refuses cost a search, not a key each. Drops
+  // nothing by default.
+  virtual void DropTypedRun(std::u32string_view stops) { (void)stops; }
   // Shows the run-time error box over the screen. True when it stays up until it is answered:
   // the console then waits for inputs and decides which one does; false when the message was
   // given once and needs no answer.

@@ -456,11 +456,13 @@ TEST(ConsolePolicyTest, ARunOfTypedTextIsTypedAsItsKeys) {
   struct Case {
     std::u32string run;
     std::string line;
+    int drops;  // of what a full line refuses, asked of the device
   };
   const std::vector<Case> cases = {
-      {U"2345", "12345"},
-      {U"\u00E9\u20AC\u4E2D", "1\xE9\x80"},  // Windows-1252 codes; one it lacks is dropped
-      {std::u32string(200, U'7'), "1" + std::string(125, '7')},
+      {U"2345", "12345", 0},
+      {U"\u00E9\u20AC\u4E2D", "1\xE9\x80", 0},  // Windows-1252 codes; one it lacks is dropped
+      {std::u32string(125, U'7'), "1" + std::string(125, '7'), 1},
+      {std::u32string(200, U'7'), "1" + std::string(125, '7'), 1},
   };
   for (const Case& c : cases) {
     ScriptedDevice device;
@@ -472,6 +474,7 @@ TEST(ConsolePolicyTest, ARunOfTypedTextIsTypedAsItsKeys) {
     console.Run([&](Console& console) { line = console.ReadText(255); });
     EXPECT_EQ(line, c.line);
     EXPECT_TRUE(device.typedRun.empty());
+    EXPECT_EQ(device.drops, c.drops);
   }
 }
 

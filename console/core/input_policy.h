@@ -36,6 +36,11 @@ struct InputMeaning {
 // The one table from inputs to their meaning.
 InputMeaning MeaningOf(const ConsoleInput& input);
 
+// The typed characters that still change something once the line being typed can store no more
+// keys: its end, Backspace and the break key. The line refuses or ignores every other one, so a
+// device may drop a run of them unread (ConsoleDevice::DropTypedRun). All are control characters.
+inline constexpr char32_t kFullLineStops[] = {'\r', '\n', 0x08, 0x7F, keys::kCtrlC};
+
 // A typed character as the console key it means: CR and LF are Enter, BS and DEL are Backspace,
 // anything else its Windows-1252 code; none when it has none. Other control characters pass on
 // as they are; the line editor ignores them.

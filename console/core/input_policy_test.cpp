@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "console_input.h"
+#include "line_editor.h"
 
 namespace korvadel {
 namespace {
@@ -99,6 +102,26 @@ TEST(InputPolicyTest, EveryInputMeansOneThing) {
                                   << static_cast<unsigned>(c.input.character) << " key "
                                   << static_cast<int>(c.input.key) << " chord "
                                   << static_cast<int>(c.input.chord);
+  }
+}
+
+// Of every character typed, only the stops change anything on a line that can store no more
+// keys: a device may drop all others unread.
+TEST(InputPolicyTest, AFullLineHearsOnlyItsStops) {
+  LineEditor full;
+  while (full.Room() > 0) full.Apply('7');
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const InputMeaning meaning = MeaningOf(ConsoleInput::Character(c));
+    LineEditor line = full;
+    const bool changes = meaning.action != Action::kNone &&
+                         (meaning.action != Action::kTypeKey ||
+                          line.Apply(meaning.key) != LineEditor::Action::kIgnored);
+    const bool stop = std::find(std::begin(kFullLineStops), std::end(kFullLineStops), c) !=
+                      std::end(kFullLineStops);
+    ASSERT_EQ(changes, stop) << "character " << static_cast<unsigned>(c);
+  }
+  for (const char32_t stop : kFullLineStops) {
+    EXPECT_TRUE(stop < 0x20 || stop == 0x7F) << static_cast<unsigned>(stop);
   }
 }
 

@@ -15,6 +15,8 @@ class LineEditor {
 
   Action Apply(std::uint8_t key);
   const std::string& Text() const { return text_; }
+  // How many more keys the line can store.
+  std::size_t Room() const { return kMaxLength - text_.size(); }
   // The finished line; the editor starts empty again.
   std::string Take();
 

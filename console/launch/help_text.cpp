@@ -32,7 +32,7 @@ constexpr char kOptions[] =
     "  --terminal   show the console full screen in this terminal\n"
     "  --stream     keys from standard input, the screen's rows to standard output,\n"
     "               a run-time error to standard error (for scripts)\n"
-    "  --help       show this help and exit\n"
+    "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "  --           end the options; nothing may follow, as there are no operands\n"
     "Without an option the terminal is used when standard input and output are both\n"
@@ -48,8 +48,10 @@ constexpr char kOptions[] =
 
 constexpr char kTerminalNotes[] =
     "When the terminal has a row below the 80 x 25 screen, that row says how to\n"
-    "close and how to scroll. When the program ends, the final screen's rows stay on\n"
-    "the terminal's normal screen, to read and scroll back to.\n";
+    "close and how to scroll; without one, a break shows it over the last row for a\n"
+    "few seconds. After a stop from outside (SIGSTOP), fg takes the terminal again.\n"
+    "When the program ends, the final screen's rows stay on the terminal's normal\n"
+    "screen, to read and scroll back to.\n";
 
 constexpr char kSignalNotes[] =
     "In every device SIGINT is a break key; SIGHUP and SIGTERM close the window.\n";
@@ -134,9 +136,9 @@ std::string ExitCodeLines(const ExitCodeMeaning& exitCode) {
 std::string HelpText(const ProgramInfo& program) {
   const std::string name = program.name;
   std::string text = "Usage: " + name + " [--window | --terminal | --stream] [--]\n" +
-                     "  or:  " + name + " --help | --version\n" + name + " - " + program.summary +
-                     "\n\n" + program.description + "\n" + kOptions + "\n" + KeysText() +
-                     "\nExit status:\n";
+                     "  or:  " + name + " -h | --help | --version\n" + name + " - " +
+                     program.summary + "\n\n" + program.description + "\n" + kOptions + "\n" +
+                     KeysText() + "\nExit status:\n";
   for (const ExitCodeMeaning& exitCode : AllExitCodes(program)) text += ExitCodeLines(exitCode);
   return text;
 }

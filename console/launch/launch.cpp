@@ -12,7 +12,7 @@
 #include "help_text.h"
 #include "open_device.h"
 #include "options.h"
-#include "program_file.h"
+#include "plugin_loader.h"
 #include "shown_text.h"
 #include "standard_descriptors.h"
 #include "write_all.h"

@@ -37,7 +37,7 @@ Options ParseOptions(const std::vector<std::string_view>& arguments) {
       optionsEnded = true;
       continue;
     }
-    if (argument == "--help") {
+    if (argument == "--help" || argument == "-h") {
       help = true;
       continue;
     }

@@ -22,6 +22,8 @@ TEST(OptionsTest, ParsesTheCommandLine) {
       {{"--window"}, Action::kRun, DeviceChoice::kWindow},
       {{"--window", "--window"}, Action::kRun, DeviceChoice::kWindow},
       {{"--help"}, Action::kHelp, DeviceChoice::kAutomatic},
+      {{"-h"}, Action::kHelp, DeviceChoice::kAutomatic},
+      {{"--terminal", "-h", "--"}, Action::kHelp, DeviceChoice::kTerminal},
       {{"--stream", "--help"}, Action::kHelp, DeviceChoice::kStream},
       {{"--version"}, Action::kVersion, DeviceChoice::kAutomatic},
       {{"--help", "--version"}, Action::kHelp, DeviceChoice::kAutomatic},
@@ -41,7 +43,9 @@ TEST(OptionsTest, AnythingElseIsAUsageErrorNamingTheArgument) {
     std::string_view error;
   };
   const std::vector<Case> cases = {
-      {{"-h"}, "unknown option '-h'"},
+      {{"-hx"}, "unknown option '-hx'"},
+      {{"-H"}, "unknown option '-H'"},
+      {{"--h"}, "unknown option '--h'"},
       {{"--stream", "--bogus"}, "unknown option '--bogus'"},
       {{"12"}, "unexpected argument '12'"},
       {{"--help", "x"}, "unexpected argument 'x'"},

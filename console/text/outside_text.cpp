@@ -9,19 +9,25 @@ namespace {
 bool IsControl(char32_t character) {
   return character < 0x20 || (character >= 0x7F && character < 0xA0);
 }
+
+char ConsoleCode(char32_t character) {
+  if (IsControl(character)) return ' ';
+  return static_cast<char>(Cp1252FromUnicode(character).value_or('?'));
+}
 }  // namespace
 
-std::string ConsoleTextFromOutside(std::string_view utf8) {
+std::string ConsoleTextFromOutside(std::string_view utf8, std::size_t room) {
   std::string text;
   Utf8Decoder decoder;
   for (const char byte : utf8) {
     const auto character = decoder.Feed(static_cast<std::uint8_t>(byte));
     if (!character) continue;
-    if (IsControl(*character)) {
-      text += ' ';
-    } else {
-      text += static_cast<char>(Cp1252FromUnicode(*character).value_or('?'));
+    if (text.size() == room) {
+      // A character more than there is room for: the last one gives way to the mark.
+      if (!text.empty()) text.back() = ConsoleCode(kCutMark);
+      break;
     }
+    text += ConsoleCode(*character);
   }
   return text;
 }

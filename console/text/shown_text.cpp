@@ -1,34 +1,69 @@
 #include "shown_text.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
+#include <utility>
+
+#include "cp1252.h"
+#include "outside_text.h"
 
 namespace korvadel {
 
 namespace {
-void AppendEscaped(std::string& shown, unsigned char byte) {
-  char escape[5];
-  std::snprintf(escape, sizeof escape, "\\%03o", byte);
-  shown += escape;
-}
+constexpr std::size_t kEscapeLength = 4;
+
+// The shown text, piece by piece, up to the outside texts' length.
+class BoundedText {
+ public:
+  // Appends a piece that shows as `width` characters; false, with the mark in its place, once it
+  // would not fit.
+  bool Append(std::string_view piece, std::size_t width) {
+    if (width_ + width > kOutsideTextLength) {
+      text_.resize(markAt_);
+      AppendUtf8(text_, kCutMark);
+      return false;
+    }
+    text_ += piece;
+    width_ += width;
+    if (width_ < kOutsideTextLength) markAt_ = text_.size();
+    return true;
+  }
+  bool AppendEscaped(unsigned char byte) {
+    char escape[kEscapeLength + 1];
+    std::snprintf(escape, sizeof escape, "\\%03o", byte);
+    return Append(escape, kEscapeLength);
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+  std::size_t width_ = 0;   // characters shown
+  std::size_t markAt_ = 0;  // the end of the longest start that leaves room for the mark
+};
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 }  // namespace
 
 std::string ShownText(std::string_view text) {
-  std::string shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  BoundedText shown;
+  bool fits = true;
+  for (std::size_t i = 0; fits && i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
                     static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                     static_cast<unsigned char>(text[i + 1]) <= 0x9F;
     if (c1) {
-      AppendEscaped(shown, byte);
-      AppendEscaped(shown, static_cast<unsigned char>(text[++i]));
+      fits =
+          shown.AppendEscaped(byte) && shown.AppendEscaped(static_cast<unsigned char>(text[++i]));
     } else if (byte < 0x20 || byte == 0x7F) {
-      AppendEscaped(shown, byte);
+      fits = shown.AppendEscaped(byte);
     } else {
-      shown += text[i];
+      // A character's bytes after its first show nothing more.
+      fits = shown.Append(text.substr(i, 1), IsContinuation(byte) ? 0 : 1);
     }
   }
-  return shown;
+  return shown.Take();
 }
 
 }  // namespace korvadel

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cp1252.h"
 #include "outside_text.h"
 #include "shown_cell.h"
+#include "shown_text.h"
 #include "utf8_decoder.h"
 
 namespace korvadel {
@@ -96,6 +98,55 @@ TEST(OutsideTextTest, ControlCharactersBecomeBlanksAndTheRestConsoleCodes) {
       {"a\xFF\xC2z", "az"},                                   // malformed
   };
   for (const Case& c : cases) EXPECT_EQ(ConsoleTextFromOutside(c.utf8), c.text) << c.utf8;
+}
+
+// `count` times `piece`, then `end`.
+std::string Repeated(std::string_view piece, std::size_t count, std::string_view end = {}) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text.append(piece);
+  return text.append(end);
+}
+
+TEST(OutsideTextTest, ATextLongerThanItsRoomIsCutThereWithAMark) {
+  struct Case {
+    std::string utf8;
+    std::size_t room;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {Repeated("a", 255), kOutsideTextLength, Repeated("a", 255)},
+      {Repeated("a", 255, "b"), kOutsideTextLength, Repeated("a", 254, "\x85")},
+      {Repeated("E", 1'000'000), kOutsideTextLength, Repeated("E", 254, "\x85")},
+      // Characters count, not bytes, and a dropped byte takes no room.
+      {Repeated("\xE2\x82\xAC", 300), kOutsideTextLength, Repeated("\x80", 254, "\x85")},
+      {Repeated("\xFF", 300, "ok"), kOutsideTextLength, "ok"},
+      {"abcdefghijk", 10, "abcdefghi\x85"},
+      {"abcdefghij", 10, "abcdefghij"},
+      {"abc", 0, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConsoleTextFromOutside(c.utf8, c.room), c.text) << c.utf8.substr(0, 20);
+  }
+  // Every device shows the mark.
+  EXPECT_EQ(ShownCharacter(0x85), kCutMark);
+}
+
+TEST(ShownTextTest, ControlCharactersAreEscapedAndWhatShowsTooLongIsCut) {
+  struct Case {
+    std::string text, shown;
+  };
+  const char mark[] = "\xE2\x80\xA6";
+  const std::vector<Case> cases = {
+      {"a\x1b]2;x\a\x7f", "a\\033]2;x\\007\\177"},
+      {"<\xC2\x9B> \xC3\xA9", "<\\302\\233> \xC3\xA9"},  // C1 CSI; a letter passes
+      {Repeated("a", 255), Repeated("a", 255)},
+      {Repeated("a", 255, "b"), Repeated("a", 254, mark)},
+      // What is shown counts: an escape as its four characters, a letter as one.
+      {Repeated("a", 253, "\x1b"), Repeated("a", 253, mark)},
+      {Repeated("\x1b", 100), Repeated("\\033", 63, mark)},
+      {Repeated("\xC3\xA9", 300), Repeated("\xC3\xA9", 254, mark)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownText(c.text), c.shown) << c.text.substr(0, 20);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using Watch = DeviceSignals::Watch;
 constexpr WatchedSignal kWatched[] = {
     {SIGINT, 1, Watch::kConsole},    {SIGHUP, 2, Watch::kConsole},
     {SIGTERM, 2, Watch::kConsole},   {SIGTSTP, 8, Watch::kConsoleAndStops},
-    {SIGWINCH, 4, Watch::kTerminal},
+    {SIGWINCH, 4, Watch::kTerminal}, {SIGCONT, 16, Watch::kTerminal},
 };
 
 std::atomic<unsigned> arrived{0};
@@ -110,6 +110,9 @@ void DeviceSignals::StopAsAsked() {
   sigaction(SIGTSTP, &stopping, &handling);
   raise(SIGTSTP);
   sigaction(SIGTSTP, &handling, nullptr);
+  // The continue that ended this stop was noted before raise returned; the caller answers it.
+  Collect();
+  TakeNoted(kContinueBit);
 }
 
 }  // namespace korvadel

@@ -13,7 +13,8 @@ namespace korvadel {
 // while the console waits and after each output, never in the middle of a statement. Asking
 // costs no system call unless a signal came. A signal ignored when the program started stays
 // ignored. A device that changes the terminal's modes also takes SIGTSTP (a stop) this way, and
-// the terminal device SIGWINCH (a resize) too.
+// the terminal device SIGWINCH (a resize) and SIGCONT (a continue after a stop it never saw,
+// SIGSTOP) too.
 //
 // The handler does not restart an interrupted system call, so a write that blocks ends early
 // when a signal comes. One instance at a time.
@@ -36,14 +37,16 @@ class DeviceSignals {
   void Woken();
   // The input of a signal that came, if any; never blocks.
   std::optional<ConsoleInput> Take();
-  // Whether a resize or a stop came since the last call; so call Take first.
+  // Whether a resize, a stop or a continue came since the last call; so call Take first.
   bool TakeResize() { return TakeNoted(kResizeBit); }
   bool TakeStop() { return TakeNoted(kStopBit); }
-  // Stops the program as SIGTSTP would have; returns when it is continued.
+  bool TakeContinue() { return TakeNoted(kContinueBit); }
+  // Stops the program as SIGTSTP would have; returns when it is continued, the continue taken.
   void StopAsAsked();
 
  private:
-  static constexpr unsigned kBreakBit = 1, kCloseBit = 2, kResizeBit = 4, kStopBit = 8;
+  static constexpr unsigned kBreakBit = 1, kCloseBit = 2, kResizeBit = 4, kStopBit = 8,
+                            kContinueBit = 16;
 
   void Collect();
   bool TakeNoted(unsigned bit);

@@ -11,4 +11,10 @@ namespace korvadel {
 // still to end.
 std::size_t KeysTheConsoleTakes(std::string_view waiting);
 
+// Of the bytes that wait, starting a character, how many come before the first byte of `stops`
+// (control characters: whatever came before it, a control byte is a character of its own), or
+// all of them but a UTF-8 sequence that they end inside of, whose rest is still to come. The
+// decoder ends idle after them, having given no character of `stops`.
+std::size_t BytesBeforeStop(std::string_view waiting, std::u32string_view stops);
+
 }  // namespace korvadel

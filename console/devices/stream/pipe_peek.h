@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
-#include <memory>
 #include <string_view>
+
+#include "byte_block.h"
 
 namespace korvadel {
 
@@ -25,14 +28,19 @@ class PipePeek {
   // kFailed leaves the error in errno.
   Looked Look(int fd);
   // What was seen and is not yet taken, in the order it waits.
-  std::string_view Seen() const { return {copy_.get() + next_, end_ - next_}; }
+  std::string_view Seen() const { return {copy_.Data() + next_, end_ - next_}; }
   // The first `count` bytes seen were taken from the pipe.
   void Taken(std::size_t count) { next_ += count; }
+  // Takes the first `count` bytes seen from `fd` without copying them again, as a read would
+  // (what it gives, and errno), for their bytes to be read from Seen(). -1 with ENOSYS where
+  // the pipe cannot be emptied that way.
+  ssize_t TakeSeen(int fd, std::size_t count);
 
  private:
   int copyRead_ = -1;
   int copyWrite_ = -1;
-  std::unique_ptr<char[]> copy_;  // allocated when first looked with
+  int null_ = -1;  // /dev/null, opened when first taken into
+  ByteBlock copy_;
   std::size_t next_ = 0;
   std::size_t end_ = 0;
 };

@@ -44,19 +44,27 @@ StreamDevice::StreamDevice(int inputFd, int outputFd, int errorFd)
       terminal_(inputFd, outputFd),
       signals_(WatchFor(terminal_)),
       input_(inputFd),
-      printer_(terminal_.Echoes() == InputTerminal::Echo::kLineMode) {}
+      printer_(terminal_.Echoes() == InputTerminal::Echo::kLineMode) {
+  // Refused before anything is written: its keys could be neither read whole nor ended.
+  if (!input_.NotAStream().empty()) {
+    inputEnded_ = true;
+    failure_ = "cannot read the input: " + std::string(input_.NotAStream());
+  }
+}
 
 void StreamDevice::ShowScreen(const ScreenView& view) {
   // The console presents every key before it waits again, so this is the line as it stands.
   lineOpen_ = view.lineInputStart.has_value() && *view.lineInputStart != view.screen.Cursor();
   if (terminal_.Echoes() == InputTerminal::Echo::kByDevice) echoPending_ += echo_.Update(view);
-  pending_ += printer_.Update(view);
+  printer_.Update(view, pending_);
   if (pending_.size() >= kFlushThreshold) Flush();
 }
 
 ConsoleInput StreamDevice::WaitForInput() {
-  if (!pending_.empty() || !echoPending_.empty()) Flush();
   for (;;) {
+    // The output shows before the input could wait; a key at hand waits for nobody, so a
+    // dialogue whose keys have all come is written in one go.
+    if (!input_.AtHand() && (!pending_.empty() || !echoPending_.empty())) Flush();
     if (const auto signal = TakeSignal()) return *signal;
     if (!failure_.empty()) return ConsoleInput::CloseRequest();
     if (inputEnded_) return ConsoleInput::CloseRequest();
@@ -101,16 +109,21 @@ ConsoleInput StreamDevice::EndOfInput() {
 
 std::optional<ConsoleInput> StreamDevice::PollInput() { return TakeSignal(); }
 
+bool StreamDevice::RunMayBeTaken() const {
+  return decoder_.AtCharacterStart() && !interruption_ && !signals_.Arrived() && failure_.empty() &&
+         !inputEnded_;
+}
+
 std::size_t StreamDevice::TakeTypedRun(char32_t* out, std::size_t max) {
-  // Only between whole characters, and never past a signal, a failure or the end.
-  if (!decoder_.AtCharacterStart() || interruption_ || signals_.Arrived() || !failure_.empty() ||
-      inputEnded_) {
-    return 0;
-  }
+  if (!RunMayBeTaken()) return 0;
   const std::string_view run = input_.TakePrintableRun(max);
   for (std::size_t i = 0; i < run.size(); ++i) out[i] = static_cast<unsigned char>(run[i]);
   if (!run.empty()) endOfFileKeyLast_ = false;
   return run.size();
+}
+
+void StreamDevice::DropTypedRun(std::u32string_view stops) {
+  if (RunMayBeTaken() && input_.DropUntil(stops) > 0) endOfFileKeyLast_ = false;
 }
 
 std::optional<ConsoleInput> StreamDevice::TakeSignal() {

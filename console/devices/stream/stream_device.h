@@ -29,6 +29,7 @@ class StreamDevice final : public ConsoleDevice {
   ConsoleInput WaitForInput() override;
   std::optional<ConsoleInput> PollInput() override;
   std::size_t TakeTypedRun(char32_t* out, std::size_t max) override;
+  void DropTypedRun(std::u32string_view stops) override;
   bool ShowMessageBox(std::string_view message) override;
   void Close() override;
   std::string_view OutputFailure() const override { return failure_; }
@@ -46,6 +47,9 @@ class StreamDevice final : public ConsoleDevice {
   std::optional<ConsoleInput> TakeSignal();
   // A last line without its line end still counts as ended by Enter; then the input ends.
   ConsoleInput EndOfInput();
+  // Whether a run of the input at hand may be taken, or dropped, without the key path: only
+  // between whole characters, and never past a signal, a failure or the end.
+  bool RunMayBeTaken() const;
   // A stop that came: the terminal as it was while the program is stopped. False when none came.
   bool TakeStop();
 

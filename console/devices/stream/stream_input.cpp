@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -15,17 +16,44 @@ namespace korvadel {
 
 namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
+// From a pipe, a take at least this long is taken without a copy: one of a long line.
+constexpr std::size_t kTakenAsSeen = 16 * 1024;
 
-bool IsSeekableFile(int fd, const struct stat& status) {
-  return S_ISREG(status.st_mode) && lseek(fd, 0, SEEK_CUR) >= 0;
+// The bytes of a seekable file after its offset, or none for any other input.
+std::optional<std::size_t> FileRest(int fd, const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  const off_t offset = lseek(fd, 0, SEEK_CUR);
+  if (offset < 0) return std::nullopt;
+  return static_cast<std::size_t>(std::max<off_t>(status.st_size - offset, 0));
+}
+
+// A socket that gives messages rather than bytes: a read of one byte drops the rest of its
+// message, and nothing marks the end of the input.
+std::string_view MessageSocketKind(int fd, const struct stat& status) {
+  int type = 0;
+  socklen_t size = sizeof type;
+  if (!S_ISSOCK(status.st_mode) || getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) != 0) {
+    return {};
+  }
+  switch (type) {
+    case SOCK_DGRAM:
+      return "a datagram socket, not a stream of bytes";
+    case SOCK_SEQPACKET:
+      return "a socket of packets, not a stream of bytes";
+    default:
+      return {};
+  }
 }
 }  // namespace
 
 StreamInput::StreamInput(int fd) : fd_(fd), kind_(Kind::kByteByByte) {
   struct stat status;
   if (fstat(fd, &status) != 0) return;
-  if (IsSeekableFile(fd, status)) {
+  notAStream_ = MessageSocketKind(fd, status);
+  if (const auto rest = FileRest(fd, status)) {
     kind_ = Kind::kFile;
+    // A dialogue's few bytes need no block of the full size: the heap need not grow for it.
+    fileBlockSize_ = std::min(*rest + 1, kBlockSize);
   } else if (S_ISFIFO(status.st_mode) && peek_.emplace().Usable()) {
     kind_ = Kind::kPipe;
   }
@@ -46,21 +74,29 @@ StreamInput::Got StreamInput::Next(std::uint8_t& byte, const DeviceSignals& sign
 std::string_view StreamInput::TakePrintableRun(std::size_t max) {
   const std::size_t start = next_;
   const std::size_t end = std::min(blockEnd_, start + max);
-  while (next_ < end && block_[next_] >= ' ' && block_[next_] < '\x7F') ++next_;
-  return std::string_view(block_.get() + start, next_ - start);
+  while (next_ < end && bytes_[next_] >= ' ' && bytes_[next_] < '\x7F') ++next_;
+  return std::string_view(bytes_ + start, next_ - start);
+}
+
+std::size_t StreamInput::DropUntil(std::u32string_view stops) {
+  const std::size_t dropped =
+      BytesBeforeStop(std::string_view(bytes_ + next_, blockEnd_ - next_), stops);
+  next_ += dropped;
+  return dropped;
 }
 
 std::optional<std::uint8_t> StreamInput::FromBlock() {
   if (next_ == blockEnd_) return std::nullopt;
-  return static_cast<std::uint8_t>(block_[next_++]);
+  return static_cast<std::uint8_t>(bytes_[next_++]);
 }
 
 StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
   if (next_ == blockEnd_) {
-    if (!block_) block_.reset(new char[kBlockSize]);
+    char* const room = block_.Room(fileBlockSize_);
+    bytes_ = room;
     ssize_t got;
     do {
-      got = read(fd_, block_.get(), kBlockSize);
+      got = read(fd_, room, fileBlockSize_);
     } while (got < 0 && errno == EINTR);
     blockEnd_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     next_ = 0;
@@ -97,12 +133,21 @@ StreamInput::Got StreamInput::TakeFromPipe(const DeviceSignals& signals) {
       case PipePeek::Looked::kFailed:
         return Failed(errno);
     }
-    if (!block_) block_.reset(new char[kBlockSize]);
     const std::string_view seen = peek_->Seen();
-    // What was seen waits: the read takes it at once.
-    const ssize_t got = read(fd_, block_.get(), std::min(KeysTheConsoleTakes(seen), kBlockSize));
+    const std::size_t take = std::min(KeysTheConsoleTakes(seen), kBlockSize);
+    // What was seen waits: the take gets it at once. A long line's part is not copied again: its
+    // bytes are those seen.
+    bool asSeen = take >= kTakenAsSeen && peekTakes_;
+    ssize_t got = asSeen ? peek_->TakeSeen(fd_, take) : -1;
+    if (asSeen && got < 0 && errno == ENOSYS) asSeen = peekTakes_ = false;
+    if (asSeen) {
+      if (got > 0) bytes_ = seen.data();
+    } else {
+      got = read(fd_, block_.Room(take), take);
+      if (got > 0) peek_->Taken(static_cast<std::size_t>(got));
+      bytes_ = block_.Data();
+    }
     if (got > 0) {
-      peek_->Taken(static_cast<std::size_t>(got));
       blockEnd_ = static_cast<std::size_t>(got);
       next_ = 0;
       return Got::kByte;
@@ -166,7 +211,7 @@ void StreamInput::GiveBack(bool lineFeedBelongs) {
 void StreamInput::TakeLineFeedOfFile() {
   std::uint8_t byte;
   if (next_ < blockEnd_) {
-    if (block_[next_] == '\n') ++next_;
+    if (bytes_[next_] == '\n') ++next_;
   } else if (pread(fd_, &byte, 1, lseek(fd_, 0, SEEK_CUR)) == 1 && byte == '\n') {
     lseek(fd_, 1, SEEK_CUR);
   }

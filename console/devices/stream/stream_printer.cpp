@@ -7,21 +7,19 @@
 
 namespace korvadel {
 
-std::string StreamPrinter::Update(const ScreenView& view) {
+void StreamPrinter::Update(const ScreenView& view, std::string& out) {
   const ScreenBuffer& screen = view.screen;
   const bool typing = view.lineInputStart.has_value();
   if (typing_ && !typing && typedLinesEchoed_) written_ = screen.Cursor();
   typing_ = typing;
 
   const ScreenPosition end = view.lineInputStart.value_or(screen.Cursor());
-  std::string out;
   while (written_.row < end.row) {
     AppendRow(out, screen, ScreenBuffer::kColumns);
     out.push_back('\n');
     written_ = {written_.row + 1, 0};
   }
   if (written_.row == end.row) AppendRow(out, screen, end.column);
-  return out;
 }
 
 void StreamPrinter::AppendRow(std::string& out, const ScreenBuffer& screen, int endColumn) {
@@ -31,7 +29,13 @@ void StreamPrinter::AppendRow(std::string& out, const ScreenBuffer& screen, int 
   char bytes[ScreenBuffer::kColumns * kMaxUtf8Length];
   std::size_t length = 0;
   for (int column = written_.column; column < end; ++column) {
-    length += EncodeUtf8(ShownCharacter(screen.Cell(row, column)), bytes + length);
+    const std::uint8_t code = screen.Cell(row, column);
+    // Printable ASCII, most of every row, is its own UTF-8.
+    if (code >= ' ' && code < 0x7F) {
+      bytes[length++] = static_cast<char>(code);
+    } else {
+      length += EncodeUtf8(ShownCharacter(code), bytes + length);
+    }
   }
   out.append(bytes, length);
   written_.column = std::max(written_.column, end);

@@ -15,8 +15,8 @@ class StreamPrinter {
   // When the terminal on standard input already echoed each typed line, it is not written again.
   explicit StreamPrinter(bool typedLinesEchoed) : typedLinesEchoed_(typedLinesEchoed) {}
 
-  // The UTF-8 text to write since the last view.
-  std::string Update(const ScreenView& view);
+  // Appends to `out` the UTF-8 text to write since the last view.
+  void Update(const ScreenView& view, std::string& out);
 
  private:
   void AppendRow(std::string& out, const ScreenBuffer& screen, int endColumn);

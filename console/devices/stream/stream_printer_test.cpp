@@ -11,23 +11,29 @@ namespace {
 
 const Viewport kView;  // a stream shows every row, whatever the view
 
+std::string Printed(StreamPrinter& printer, const ScreenView& view) {
+  std::string out;
+  printer.Update(view, out);
+  return out;
+}
+
 TEST(StreamPrinterTest, WritesRowsAsTheCursorLeavesThem) {
   ScreenBuffer screen;
   StreamPrinter printer(false);
   PutText(screen, "ab");
-  EXPECT_EQ(printer.Update({screen, {}, kView}), "ab");
+  EXPECT_EQ(Printed(printer, {screen, {}, kView}), "ab");
   PutText(screen, "c");
   screen.NewRow();
   screen.NewRow();
   PutText(screen, " \xB1");
-  EXPECT_EQ(printer.Update({screen, {}, kView}), "c\n\n \xC2\xB1");
+  EXPECT_EQ(Printed(printer, {screen, {}, kView}), "c\n\n \xC2\xB1");
 }
 
 TEST(StreamPrinterTest, WritesAControlCodeAsTheBlankTheScreenShows) {
   ScreenBuffer screen;
   StreamPrinter printer(false);
   PutText(screen, "a\x1b[2J\x7F\tb");
-  EXPECT_EQ(printer.Update({screen, {}, kView}), "a [2J  b");
+  EXPECT_EQ(Printed(printer, {screen, {}, kView}), "a [2J  b");
 }
 
 TEST(StreamPrinterTest, HoldsATypedLineBackUntilItsEnter) {
@@ -35,19 +41,19 @@ TEST(StreamPrinterTest, HoldsATypedLineBackUntilItsEnter) {
   StreamPrinter printer(false);
   PutText(screen, "n: ");
   const ScreenPosition start = screen.Cursor();
-  EXPECT_EQ(printer.Update({screen, start, kView}), "n: ");
+  EXPECT_EQ(Printed(printer, {screen, start, kView}), "n: ");
   PutText(screen, std::string(85, 'x'));  // wraps while typed
-  EXPECT_EQ(printer.Update({screen, start, kView}), "");
+  EXPECT_EQ(Printed(printer, {screen, start, kView}), "");
   for (int i = 0; i < 10; ++i) screen.EraseBack();
   screen.NewRow();
-  EXPECT_EQ(printer.Update({screen, {}, kView}), std::string(75, 'x') + "\n");
+  EXPECT_EQ(Printed(printer, {screen, {}, kView}), std::string(75, 'x') + "\n");
 }
 
 TEST(StreamPrinterTest, AWrappedRowEndsWithANewLine) {
   ScreenBuffer screen;
   StreamPrinter printer(false);
   PutText(screen, std::string(81, 'y'));
-  EXPECT_EQ(printer.Update({screen, {}, kView}), std::string(80, 'y') + "\ny");
+  EXPECT_EQ(Printed(printer, {screen, {}, kView}), std::string(80, 'y') + "\ny");
 }
 
 TEST(StreamPrinterTest, KeepsUpWithScrolling) {
@@ -56,7 +62,7 @@ TEST(StreamPrinterTest, KeepsUpWithScrolling) {
   for (int row = 0; row < 40; ++row) {
     PutText(screen, std::to_string(row));
     screen.NewRow();
-    EXPECT_EQ(printer.Update({screen, {}, kView}), std::to_string(row) + "\n");
+    EXPECT_EQ(Printed(printer, {screen, {}, kView}), std::to_string(row) + "\n");
   }
 }
 
@@ -65,12 +71,12 @@ TEST(StreamPrinterTest, LeavesOutALineTheTerminalEchoedAlready) {
   StreamPrinter printer(true);
   PutText(screen, "n: ");
   const ScreenPosition start = screen.Cursor();
-  EXPECT_EQ(printer.Update({screen, start, kView}), "n: ");
+  EXPECT_EQ(Printed(printer, {screen, start, kView}), "n: ");
   PutText(screen, "42");
   screen.NewRow();
-  EXPECT_EQ(printer.Update({screen, {}, kView}), "");
+  EXPECT_EQ(Printed(printer, {screen, {}, kView}), "");
   PutText(screen, "next");
-  EXPECT_EQ(printer.Update({screen, {}, kView}), "next");
+  EXPECT_EQ(Printed(printer, {screen, {}, kView}), "next");
 }
 
 }  // namespace

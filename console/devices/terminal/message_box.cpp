@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "box_placement.h"
 #include "cp1252.h"
 
 namespace korvadel {
@@ -72,19 +73,9 @@ MessageBox::MessageBox(std::string text, int areaRows, int areaColumns, int curs
   for (const std::string& line : lines) longest = std::max(longest, static_cast<int>(line.size()));
   width = std::max(fixed + longest + 3 * padding, kButtonLength + 2 + 2 * padding);
   left = std::max(0, (areaColumns - width) / 2);
-  top = std::max(0, (areaRows - Height()) / 2);
-  // Off the cursor's row, to the side with more room, where the box fits there.
-  const bool hidesCursor = cursorRow >= top && cursorRow < top + Height();
-  if (hidesCursor) {
-    const int below = areaRows - cursorRow - 1;
-    if (below >= Height() && below >= cursorRow) {
-      top = cursorRow + 1 + (below - Height()) / 2;
-    } else if (cursorRow >= Height()) {
-      top = (cursorRow - Height()) / 2;
-    } else if (below >= Height()) {
-      top = cursorRow + 1;
-    }
-  }
+  // Off the cursor's row where the box fits beside it.
+  top = BoxTop(areaRows, Height(),
+               cursorRow >= 0 ? std::optional<Band>({cursorRow, 1}) : std::nullopt);
 }
 
 int MessageBox::ButtonLeft() const { return left + (width - kButtonLength) / 2; }

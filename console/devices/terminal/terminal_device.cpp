@@ -20,6 +20,8 @@ namespace {
 constexpr int kEscapeSequenceWaitMs = 100;
 // A terminal sends a paste in one burst: a paste quiet this long will not end, and has.
 constexpr int kPasteQuietMs = 1000;
+// Long enough to read the hint how to close, over a row of the screen, after a break.
+constexpr auto kBreakHintShown = std::chrono::seconds(5);
 constexpr std::size_t kReadSize = 256;
 }  // namespace
 
@@ -31,11 +33,12 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& whyNot) {
     whyNot = "ncurses cannot drive this terminal";
     return nullptr;
   }
+  device->restore_.SetKeysRaw(true);
   return device;
 }
 
 TerminalDevice::TerminalDevice(int inputFd, int outputFd)
-    : inputFd_(inputFd), outputFd_(outputFd), restore_(outputFd) {}
+    : inputFd_(inputFd), outputFd_(outputFd), restore_(inputFd, outputFd) {}
 
 void TerminalDevice::ShowTitle(std::string_view title) noexcept {
   title_ = title;
@@ -53,6 +56,12 @@ void TerminalDevice::Write(std::string_view bytes) {
 void TerminalDevice::ShowScreen(const ScreenView& view) noexcept {
   cells_ = view.screen;
   viewport_ = view.viewport;
+  const bool broken = view.phase == DialoguePhase::kInactive && phase_ != view.phase;
+  phase_ = view.phase;
+  if (broken && !screen_.HasStatusRow()) {
+    hintUntil_ = std::chrono::steady_clock::now() + kBreakHintShown;
+    screen_.ShowHintOverLastRow(true);
+  }
   Redraw();
 }
 
@@ -90,6 +99,7 @@ void TerminalDevice::Close() noexcept {
 
 std::optional<TerminalInput> TerminalDevice::NextInput(bool wait) {
   for (;;) {
+    if (HintTimeLeft() == 0) HideHint();
     if (const auto signal = signals_.Take()) return TerminalInput::Of(*signal);
     if (!pasted_.empty()) {
       const ConsoleInput pasted = pasted_.front();
@@ -98,6 +108,10 @@ std::optional<TerminalInput> TerminalDevice::NextInput(bool wait) {
     }
     if (signals_.TakeStop()) {
       Stop();
+      return TerminalInput::Of(ConsoleInput::Resized());
+    }
+    if (signals_.TakeContinue()) {
+      TakeTerminalBack();
       return TerminalInput::Of(ConsoleInput::Resized());
     }
     if (signals_.TakeResize()) {
@@ -126,13 +140,16 @@ TerminalDevice::Read TerminalDevice::ReadInput(bool wait) {
                       : decoder_.Pending() ? kEscapeSequenceWaitMs
                       : decoder_.Pasting() ? kPasteQuietMs
                                            : -1;
+  // The hint's time may run out first: that is no pause in what the terminal sends.
+  const int hintLeft = wait ? HintTimeLeft() : -1;
+  const bool hintFirst = hintLeft >= 0 && (timeout < 0 || hintLeft < timeout);
   pollfd fds[] = {{inputFd_, POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
-  const int ready = poll(fds, 2, timeout);
+  const int ready = poll(fds, 2, hintFirst ? hintLeft : timeout);
   if (ready < 0) {
     if (errno != EINTR) hungUp_ = true;  // never a busy loop on a terminal that cannot be read
     return Read::kSomething;
   }
-  if (ready == 0) return wait ? Read::kQuiet : Read::kNothing;
+  if (ready == 0) return wait && !hintFirst ? Read::kQuiet : Read::kNothing;
   if (fds[1].revents != 0) {
     signals_.Woken();
     return Read::kSomething;
@@ -143,6 +160,7 @@ TerminalDevice::Read TerminalDevice::ReadInput(bool wait) {
     if (got > 0) {
       unread_.assign(bytes, static_cast<std::size_t>(got));
       unreadNext_ = 0;
+      if (hintUntil_) HideHint();
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
       hungUp_ = true;
     }
@@ -175,6 +193,7 @@ std::optional<ConsoleInput> TerminalDevice::Translate(const TerminalInput& input
 
 void TerminalDevice::LendTerminal() noexcept {
   restore_.SetAllModes(false);
+  restore_.SetKeysRaw(false);
   screen_.Leave();
   restore_.NoteScreenGivenBack();
   restore_.PopTitle();
@@ -182,6 +201,7 @@ void TerminalDevice::LendTerminal() noexcept {
 
 void TerminalDevice::ReclaimTerminal() noexcept {
   // The terminal may have changed meanwhile, in size too.
+  restore_.SetKeysRaw(true);
   if (!title_.empty()) ShowTitle(title_);
   Resize();
   Redraw();
@@ -191,6 +211,25 @@ void TerminalDevice::Stop() {
   LendTerminal();
   signals_.StopAsAsked();
   ReclaimTerminal();
+}
+
+void TerminalDevice::TakeTerminalBack() {
+  // Given up first, so that whatever the shell changed is set again, ncurses' modes included.
+  LendTerminal();
+  ReclaimTerminal();
+}
+
+void TerminalDevice::HideHint() {
+  hintUntil_.reset();
+  screen_.ShowHintOverLastRow(false);
+  Redraw();
+}
+
+int TerminalDevice::HintTimeLeft() const {
+  if (!hintUntil_) return -1;
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(*hintUntil_ - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
 void TerminalDevice::Resize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -19,8 +20,9 @@ namespace korvadel {
 
 // The console full screen in the user's terminal: ncurses on the alternate screen, the caption
 // as the terminal's title, the part of the screen in view where the console puts it. Keys are
-// read raw and decoded here into console inputs; a click on the error box's OK is found here.
-// The terminal going away is a close request. The terminal is left as it was, however the
+// read raw from standard input and decoded here into console inputs; a click on the error box's
+// OK is found here. The screen is drawn on standard output, which may be another terminal. The
+// terminal going away is a close request. The terminals are left as they were, however the
 // program ends. Nothing it does throws: it runs inside the plugin.
 class TerminalDevice final : public ConsoleDevice {
  public:
@@ -60,6 +62,14 @@ class TerminalDevice final : public ConsoleDevice {
   // Ctrl+Z from the shell (SIGTSTP): lends the terminal, stops, and on SIGCONT takes it again
   // and draws it anew.
   void Stop();
+  // A continue after a stop the program never saw (SIGSTOP): the shell had the terminal and put
+  // its own modes back, so it is taken again, as after a Ctrl+Z.
+  void TakeTerminalBack();
+  // The hint how to close over the screen's last row, where the terminal has no row under the
+  // screen for it, after a break: until `hintUntil_` or the next key.
+  void HideHint();
+  // The milliseconds a wait may take before the hint goes; -1 while it is not shown.
+  int HintTimeLeft() const;
   // Writes to the terminal; one that fails means the terminal has gone.
   void Write(std::string_view bytes);
   // The box centred over the part of the screen the terminal shows.
@@ -76,6 +86,8 @@ class TerminalDevice final : public ConsoleDevice {
   ScreenBuffer cells_;  // as the console last showed them
   Viewport viewport_;
   std::optional<MessageBox> box_;
+  DialoguePhase phase_ = DialoguePhase::kRunning;
+  std::optional<std::chrono::steady_clock::time_point> hintUntil_;
   bool pressedOnButton_ = false;
   std::deque<ConsoleInput> pasted_;  // the inputs of a paste, not yet given to the console
   std::string unread_;               // bytes read, from unreadNext_ on not yet decoded

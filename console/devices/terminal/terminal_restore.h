@@ -18,8 +18,9 @@ namespace korvadel {
 // started stays ignored.
 class TerminalRestore final : public TerminalUndo {
  public:
-  // Saves the terminal's modes before anything changes them.
-  explicit TerminalRestore(int fd);
+  // Saves the modes of the terminal drawn on (`outputFd`), and of the one the keys come from
+  // where that is another, before anything changes them.
+  TerminalRestore(int inputFd, int outputFd);
   ~TerminalRestore();
   TerminalRestore(const TerminalRestore&) = delete;
   TerminalRestore& operator=(const TerminalRestore&) = delete;
@@ -40,6 +41,10 @@ class TerminalRestore final : public TerminalUndo {
   // Writes the sequence that turns the mode on or off, where it is not so already.
   void SetMode(Mode mode, bool on);
   void SetAllModes(bool on);
+  // Where the keys come from another terminal than the one drawn on (whose modes ncurses sets),
+  // sets that one raw as ncurses sets its own: no echo, no line editing, no signal keys, no
+  // XON/XOFF; or back as it was.
+  void SetKeysRaw(bool raw);
   // The screen whose rows the normal screen keeps when the program ends, so that the dialogue
   // can still be read and scrolled back to.
   void KeepFinalRows(const ScreenBuffer* screen) { finalScreen_ = screen; }
@@ -51,6 +56,8 @@ class TerminalRestore final : public TerminalUndo {
   int fd_;
   termios saved_{};
   bool savedOk_ = false;
+  int keysFd_ = -1;  // the keys' terminal, where it is another
+  termios savedKeys_{};
   std::string giveBackScreen_;
   std::atomic<const ScreenBuffer*> finalScreen_{nullptr};
   std::atomic<bool> screenTaken_{false};

@@ -19,10 +19,14 @@ std::string Capability(const char* name) {
   return value;
 }
 
-void PlaceCursor(const ScreenBuffer& cells, const Viewport& view, bool boxShown) {
+// No cell shows it: a row drawn so is drawn again.
+constexpr wchar_t kNotDrawn = L'\0';
+
+// `coveredRow`: the terminal's row that something stands over, or -1.
+void PlaceCursor(const ScreenBuffer& cells, const Viewport& view, bool boxShown, int coveredRow) {
   const int row = cells.CursorRow();
   const int column = cells.CursorColumn();
-  const bool shown = !boxShown && view.Shows(row, column);
+  const bool shown = !boxShown && view.Shows(row, column) && row - view.Top() != coveredRow;
   curs_set(shown ? 1 : 0);
   leaveok(stdscr, shown ? FALSE : TRUE);
   if (shown) move(row - view.Top(), column - view.Left());
@@ -77,6 +81,13 @@ void TerminalScreen::UpdateSize() {
 
 int TerminalScreen::Columns() const { return COLS; }
 
+bool TerminalScreen::HasStatusRow() const { return ViewRows() < LINES; }
+
+int TerminalScreen::StatusRow() const {
+  if (HasStatusRow()) return ViewRows();
+  return hintOverLastRow_ && LINES > 0 ? LINES - 1 : -1;
+}
+
 int TerminalScreen::ViewRows() const {
   const bool tooSmall = LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kColumns;
   if (tooSmall && LINES > 1) return std::min(LINES - 1, ScreenBuffer::kRows);
@@ -95,13 +106,14 @@ void TerminalScreen::Draw(const ScreenBuffer& cells, const Viewport& view, const
     DrawMessageBox(*box);
     ForgetDrawn();  // the box covers cells
   }
-  PlaceCursor(cells, view, box != nullptr);
+  PlaceCursor(cells, view, box != nullptr, HasStatusRow() ? -1 : StatusRow());
   refresh();
 }
 
 void TerminalScreen::DrawStatusRow(const Viewport& view) {
-  const int row = ViewRows();
-  if (row >= LINES) return;
+  const int row = StatusRow();
+  if (row < 0) return;
+  const bool overView = !HasStatusRow();
   const bool cut = view.IsCut();
   std::wstring status;
   if (cut) {
@@ -113,11 +125,13 @@ void TerminalScreen::DrawStatusRow(const Viewport& view) {
   status.append(hint.begin(), hint.end());
   status.resize(static_cast<std::size_t>(COLS), L' ');
   if (cut && view.Left() + view.Columns() < ScreenBuffer::kColumns) status.back() = L'\u25B6';
-  if (drawnValid_ && status == statusDrawn_) return;
-  statusDrawn_ = status;
+  if (drawnValid_ && !overView && status == statusDrawn_) return;
+  statusDrawn_ = overView ? L"" : status;
   attron(A_DIM);
   mvaddnwstr(row, 0, status.c_str(), COLS);
   attroff(A_DIM);
+  // The view's row comes back when the hint goes.
+  if (overView) std::fill(std::begin(drawn_[row]), std::end(drawn_[row]), kNotDrawn);
 }
 
 void TerminalScreen::DrawChangedCells(const ScreenBuffer& cells, const Viewport& view) {

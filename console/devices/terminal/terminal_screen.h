@@ -35,6 +35,10 @@ class TerminalScreen {
   // The terminal's rows that show the console's screen: all, less one for the status row where
   // the terminal is too small for the screen.
   int ViewRows() const;
+  // Whether the terminal has a row under the view for the status row.
+  bool HasStatusRow() const;
+  // Where it has not: the status row drawn over the view's last row, or that row as it is.
+  void ShowHintOverLastRow(bool shown) { hintOverLastRow_ = shown; }
 
   // Draws what changed since the last Draw: ncurses then sends only the cells that differ.
   void Draw(const ScreenBuffer& cells, const Viewport& view, const MessageBox* box);
@@ -44,6 +48,8 @@ class TerminalScreen {
   // The row under the view, where there is one: a quiet hint how to close and how to scroll, and
   // a mark for each edge of the view that has more of the screen beyond it.
   void DrawStatusRow(const Viewport& view);
+  // The terminal's row for the status row; -1 when it is not shown.
+  int StatusRow() const;
   // Everything is drawn anew at the next Draw: after a start, a resize, a stop or the box.
   void ForgetDrawn() { drawnValid_ = false; }
 
@@ -55,6 +61,7 @@ class TerminalScreen {
   wchar_t drawn_[ScreenBuffer::kRows][ScreenBuffer::kColumns] = {};
   bool drawnValid_ = false;
   std::wstring statusDrawn_;
+  bool hintOverLastRow_ = false;
   int outputFd_ = -1;
   struct sigaction signalActions_[std::size(kNcursesSignals)] = {};
 };

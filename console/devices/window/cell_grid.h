@@ -29,6 +29,7 @@ class CellGrid final : public Fl_Widget {
   void SetFont(const CellFont& font);
   const CellFont& Font() const { return font_; }
 
+  int CursorRow() const { return cursorRow_; }
   void SetCaret(CaretLook look);
   // A blinking caret's other half: shown or not.
   void Blink();

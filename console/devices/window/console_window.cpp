@@ -91,7 +91,14 @@ void ConsoleWindow::Show(const ScreenView& view) {
   }
   ShowCaret();
   const CellFont& font = grid_.Font();
-  view_.scroll_to(view.viewport.Left() * font.width, view.viewport.Top() * font.height);
+  const int left = view.viewport.Left() * font.width;
+  const int top = view.viewport.Top() * font.height;
+  if (left != view_.xposition() || top != view_.yposition()) {
+    view_.scroll_to(left, top);
+    // Whole: FLTK would copy the pixels across and draw the cells changed since at their places
+    // before the copy, leaving the caret's old block where it moved to.
+    view_.redraw();
+  }
   // A drag beyond the edge scrolled the view: the selection reaches the cell now at the pointer.
   if (selecting_) ExtendSelection();
 }
@@ -107,6 +114,21 @@ CellExtent ConsoleWindow::VisibleCells() const {
       VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
   const CellFont& font = grid_.Font();
   return {std::max(1, visible.height / font.height), std::max(1, visible.width / font.width)};
+}
+
+double ConsoleWindow::CellScale() const {
+  return static_cast<double>(FontSizeFor(scale_, zoomStep_)) / FontSizeFor(1, 0);
+}
+
+std::optional<Band> ConsoleWindow::TypedRows() const {
+  const int height = grid_.Font().height;
+  const int cursorTop = grid_.y() + grid_.CursorRow() * height;
+  const Extent shown =
+      VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
+  const int top = std::max(view_.y(), cursorTop - (grid_.CursorRow() > 0 ? height : 0));
+  const int bottom = std::min(view_.y() + shown.height, cursorTop + height);
+  if (top >= bottom) return std::nullopt;
+  return Band{top, bottom - top};
 }
 
 void ConsoleWindow::CopySelection() {

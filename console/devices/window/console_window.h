@@ -4,8 +4,10 @@
 #include <FL/Fl_Window.H>
 
 #include <deque>
+#include <optional>
 #include <string>
 
+#include "box_placement.h"
 #include "cell_grid.h"
 #include "console_device.h"
 #include "selection_paste.h"
@@ -29,6 +31,11 @@ class ConsoleWindow final : public Fl_Window {
   void ShowTitle(const std::string& utf8);
   // The whole cells the view has room for.
   CellExtent VisibleCells() const;
+  // The cells' size against the plain one: the screen's resolution times the zoom.
+  double CellScale() const;
+  // The cursor's row and the one above it, where the line last read was typed, in the window, as
+  // far as they are in view; none when neither is.
+  std::optional<Band> TypedRows() const;
 
   // The selection to CLIPBOARD; a paste of CLIPBOARD or PRIMARY, which comes back as inputs.
   void CopySelection();

@@ -15,6 +15,7 @@ constexpr double kForever = 1e20;
 WindowDevice::WindowDevice(double scale, const char* programName, const char* desktopId,
                            std::span<const IconShape> iconMark)
     : desktopId_(desktopId),
+      watch_(signals_.Descriptor(), ConnectionNumber(fl_display)),
       faults_(fl_display, programName, inputs_),
       window_(scale, desktopId_.c_str(), inputs_) {
   SetProgramIcon(window_, iconMark);
@@ -42,8 +43,8 @@ std::optional<ConsoleInput> WindowDevice::PollInput() noexcept {
 }
 
 bool WindowDevice::ShowMessageBox(std::string_view message) noexcept {
-  box_.emplace(ShownUtf8(message), desktopId_.c_str(), inputs_);
-  box_->ShowOver(window_);
+  box_.emplace(ShownUtf8(message), window_.CellScale(), desktopId_.c_str(), inputs_);
+  box_->ShowOver(window_, window_.TypedRows());
   return true;
 }
 
@@ -56,6 +57,7 @@ void WindowDevice::Close() noexcept {
 void WindowDevice::OnSignal(int, void* device) {
   auto& self = *static_cast<WindowDevice*>(device);
   QueueSignals(self.signals_, self.inputs_);
+  self.watch_.Taken();
 }
 
 }  // namespace korvadel

@@ -8,6 +8,7 @@
 #include "console_window.h"
 #include "device_signals.h"
 #include "icon_shape.h"
+#include "loop_watch.h"
 #include "queued_inputs.h"
 #include "window_message_box.h"
 #include "x_faults.h"
@@ -16,7 +17,8 @@ namespace korvadel {
 
 // The console in a desktop window of its own, drawn with FLTK. FLTK's events are handled only
 // when the console asks for events, so keys, breaks and Close take effect while it waits for a
-// key and after each output. Nothing it does throws: it runs inside the plugin.
+// key and after each output; a signal, also while FLTK waits for the X server. Nothing it does
+// throws: it runs inside the plugin.
 class WindowDevice final : public ConsoleDevice {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi); `programName` names the
@@ -45,6 +47,7 @@ class WindowDevice final : public ConsoleDevice {
 
   std::string desktopId_;
   DeviceSignals signals_;
+  LoopWatch watch_;
   QueuedInputs inputs_;
   XFaults faults_;
   ConsoleWindow window_;

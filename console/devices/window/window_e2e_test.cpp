@@ -14,6 +14,9 @@
 #include "program_runner.h"
 #include "window_test_display.h"
 
+// Last: its macros would change the names of the headers above.
+#include <X11/Xlib.h>
+
 namespace korvadel {
 namespace {
 
@@ -113,6 +116,17 @@ class WindowTest : public ::testing::Test {
     return true;
   }
 
+  // A property of a window as xprop shows its value: an atom's name, a window's number.
+  static std::string WindowProperty(WindowId window, const std::string& property) {
+    const std::string out =
+        RunProgram(XPROP_PATH, "", {"-id", std::to_string(window), "-notype", property}).out;
+    const std::size_t value = out.find_last_of(" #");
+    if (value == std::string::npos || out.find("not found") != std::string::npos) return "";
+    std::string text = out.substr(value + 1);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text.starts_with("0x") ? std::to_string(std::stoul(text, nullptr, 16)) : text;
+  }
+
   void TypeLine(const std::string& line) {
     display_.Type(line);
     display_.Key("Return");
@@ -204,6 +218,9 @@ TEST_F(WindowTest, ABadNumberShowsTheErrorBoxOverTheWindowAndItsOkExitsWithTheNu
   // The window stays as the failure left it: its caption, and the cursor on the row below "12x".
   EXPECT_EQ(display_.Caption(window), kReckonCaption);
   EXPECT_EQ(CursorCell(window), (Cell{10, 0}));
+  // A dialog of the window's, which window managers give no minimise or maximise button.
+  EXPECT_EQ(WindowProperty(box, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG");
+  EXPECT_EQ(WindowProperty(box, "WM_TRANSIENT_FOR"), std::to_string(window));
 
   display_.Focus(box);
   display_.Key("Return");
@@ -236,7 +253,8 @@ TEST_F(WindowTest, TheErrorBoxTakesItsAnswersAndACloseEndsWithTheErrorsNumber) {
     bool inBox;
   };
   const std::vector<Case> cases = {{"Escape", true},  {"space", true},    {"Return", false},
-                                   {"Escape", false}, {"SIGTERM", false}, {"close", false}};
+                                   {"Escape", false}, {"SIGTERM", false}, {"close", false},
+                                   {"ctrl+q", true},  {"ctrl+q", false}};
   for (const Case& c : cases) {
     const WindowId window = Open(RECKON_PATH, kReckonCaption);
     ASSERT_NE(window, 0u);
@@ -254,6 +272,64 @@ TEST_F(WindowTest, TheErrorBoxTakesItsAnswersAndACloseEndsWithTheErrorsNumber) {
       display_.Key(c.answer);
     }
     EXPECT_EQ(program_->Finish().exitCode, 106) << c.answer << (c.inBox ? " in the box" : "");
+  }
+}
+
+// Another client grabs the X server, and then presses the middle button in the window: the paste
+// asks the server, which does not answer the program while the grab lasts. A signal still ends
+// the program, as the console decides, while the grab lasts.
+TEST_F(WindowTest, ASignalEndsTheProgramWhileTheXServerDoesNotAnswerIt) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    const WindowId window = Open(RECKON_PATH, kReckonCaption);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitForCursorAt(window, {7, 0}));
+    Display* grabber = XOpenDisplay(nullptr);
+    ASSERT_NE(grabber, nullptr);
+    XGrabServer(grabber);
+    XEvent press = {};
+    press.xbutton.type = ButtonPress;
+    press.xbutton.window = window;
+    press.xbutton.button = Button2;
+    press.xbutton.same_screen = True;
+    press.xbutton.x = press.xbutton.y = 20;
+    XSendEvent(grabber, window, False, ButtonPressMask, &press);
+    XSync(grabber, False);
+    const timespec asking = {0, 300'000'000};  // the press arrives; the paste's request waits
+    nanosleep(&asking, nullptr);
+    program_->Signal(signal);
+    const ProgramResult result = program_->Finish();
+    XCloseDisplay(grabber);  // the grab ends with it
+    EXPECT_EQ(result.exitCode, 255) << strsignal(signal);
+    EXPECT_EQ(result.err, "") << strsignal(signal);
+  }
+}
+
+// The box leaves the row typed and the cursor's row below it in view: beside them over the
+// window, or on the screen where the window is too low to have the room.
+TEST_F(WindowTest, TheErrorBoxLeavesTheTypedRowInView) {
+  for (const int rows : {kRows, 8}) {
+    const WindowId window = Open(RECKON_PATH, kReckonCaption);
+    ASSERT_NE(window, 0u);
+    const auto layout = Layout(window);
+    ASSERT_TRUE(layout);
+    const PixelBox full = display_.Geometry(window);
+    const int height = rows * layout->cellHeight + 2 * layout->marginY;
+    display_.Resize(window, full.width, height);
+    ASSERT_TRUE(PollUntil([&] { return display_.Geometry(window).height == height; })) << rows;
+    TypeLine("A");
+    TypeLine("12x");
+    const WindowId box = WaitForErrorBox(window);
+    ASSERT_NE(box, 0u) << rows;
+    const auto caret = display_.FindCursor(window);
+    ASSERT_TRUE(caret) << rows;
+    const int typedRowTop = display_.Geometry(window).y + caret->y - layout->cellHeight;
+    const PixelBox placed = display_.Geometry(box);
+    EXPECT_TRUE(placed.y >= typedRowTop + 2 * layout->cellHeight ||
+                placed.y + placed.height <= typedRowTop)
+        << rows << " rows: the box from " << placed.y << " to " << placed.y + placed.height
+        << ", the rows from " << typedRowTop << " to " << typedRowTop + 2 * layout->cellHeight;
+    display_.SendClose(window);
+    EXPECT_EQ(program_->Finish().exitCode, 106) << rows;
   }
 }
 
@@ -306,6 +382,18 @@ TEST_F(WindowTest, ASmallerWindowScrollsAndItsViewFollowsTheCursor) {
   display_.Key("End");
   display_.Type("1");  // the echo brings the cursor back into view
   EXPECT_TRUE(PollUntil([&] { return display_.FindCursor(window).has_value(); }));
+  // The next prompt scrolls the view a row: the caret's block is drawn in one cell, and none is
+  // left where it was.
+  std::optional<PixelBox> before;
+  ASSERT_TRUE(PollUntil([&] { return (before = display_.FindCursor(window)).has_value(); }));
+  display_.Key("Return");
+  std::optional<PixelBox> caret;
+  ASSERT_TRUE(PollUntil([&] {
+    caret = display_.FindCursor(window);
+    return caret && caret->x != before->x;
+  }));
+  EXPECT_EQ(caret->width, layout->cellWidth);
+  EXPECT_EQ(caret->height, layout->cellHeight);
 
   display_.SendClose(window);
   EXPECT_EQ(program_->Finish().exitCode, 255);
@@ -446,8 +534,25 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     clipboard->Signal(SIGTERM);
     clipboard->Finish();
   };
+  // An owner that never answers holds nothing up: Ctrl+Q and SIGTERM still end the program.
+  std::vector<std::unique_ptr<RunningProgram>> stoppedOwners;
+  const auto pasteFromAStoppedOwner = [&](const std::function<void()>& end) {
+    return [&, end](WindowId) {
+      // The last case's owner goes first: an offer's check of the clipboard could ask it, and
+      // wait for it until its bound ran out.
+      stoppedOwners.clear();
+      stoppedOwners.push_back(display_.Offer("clipboard", "A\n"));
+      stoppedOwners.back()->Signal(SIGSTOP);
+      display_.Key("ctrl+shift+v");
+      end();
+    };
+  };
   const std::vector<Case> cases = {
       {"a paste of 16 MB", "", false, hugePaste, 0},
+      {"a paste from an owner that does not answer, then Ctrl+Q", "", false,
+       pasteFromAStoppedOwner([this] { display_.Key("ctrl+q"); }), 255},
+      {"a paste from an owner that does not answer, then SIGTERM", "", false,
+       pasteFromAStoppedOwner([this] { program_->Signal(SIGTERM); }), 255},
       {"Xft.dpi far too large", "Xft.dpi: 1e308\n", false, close, 255},
       {"Xft.dpi beyond a double", "Xft.dpi: 1e999\n", false, close, 255},
       {"Xft.dpi not a number", "Xft.dpi: nan\n", false, close, 255},
@@ -478,6 +583,10 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
       EXPECT_EQ(result.err, "") << c.what;
     }
   }
+  for (const auto& owner : stoppedOwners) {
+    owner->Signal(SIGKILL);
+    owner->Finish();
+  }
   display_.SetResources("");
 }
 
@@ -495,22 +604,51 @@ TEST_F(WindowTest, TheCaptionIsRightInEveryNamePropertyAndTheWindowHasItsIconAnd
   EXPECT_EQ(program_->Finish().exitCode, 255);
 }
 
-// The window opens as large to the eye on a 192-dpi screen as on a 96-dpi one.
-TEST(WindowResolutionTest, AtTwiceTheResolutionTheWindowOpensTwiceAsWide) {
+// The window and its error box open as large to the eye on a 192-dpi screen, or where Xft.dpi
+// says 192, as on a 96-dpi one; the window as far as the screen has room.
+TEST(WindowResolutionTest, AtTwiceTheResolutionTheWindowAndItsBoxOpenTwiceAsLarge) {
   setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS, 1);
-  std::vector<int> widths;
-  for (const int dpi : {96, 192}) {
-    TestDisplay display(dpi);
+  struct Case {
+    int serverDpi;
+    std::string resources;
+    bool windowFits;  // on the server's screen, as large to the eye as at 96 dpi
+  };
+  const std::vector<Case> cases = {{96, "", true}, {192, "", true}, {96, "Xft.dpi: 192\n", false}};
+  std::vector<PixelBox> windows;
+  std::vector<PixelBox> boxes;
+  for (const Case& c : cases) {
+    TestDisplay display(c.serverDpi);
     ASSERT_TRUE(display.Ready());
+    display.SetResources(c.resources);
     RunningProgram program(RECKON_PATH, {"--window"});
     const WindowId window = display.WaitForWindow(kReckonCaption);
-    ASSERT_NE(window, 0u) << dpi;
-    widths.push_back(display.Geometry(window).width);
+    ASSERT_NE(window, 0u) << c.serverDpi << " " << c.resources;
+    windows.push_back(display.Geometry(window));
+    display.Focus(window);
+    for (const std::string line : {"A", "12x"}) {
+      display.Type(line);
+      display.Key("Return");
+    }
+    WindowId box = 0;
+    PollUntil([&] {
+      for (const WindowId candidate : display.WindowsOfClass(kReckonDesktopId)) {
+        if (candidate != window) box = candidate;
+      }
+      return box != 0;
+    });
+    ASSERT_NE(box, 0u) << c.serverDpi << " " << c.resources;
+    boxes.push_back(display.Geometry(box));
     display.SendClose(window);
-    EXPECT_EQ(program.Finish().exitCode, 255);
+    EXPECT_EQ(program.Finish().exitCode, 106);
   }
-  EXPECT_NEAR(static_cast<double>(widths[1]) / widths[0], 2.0, 0.1)
-      << widths[0] << " " << widths[1];
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    const std::string what = std::to_string(cases[i].serverDpi) + " " + cases[i].resources;
+    if (cases[i].windowFits) {
+      EXPECT_NEAR(static_cast<double>(windows[i].width) / windows[0].width, 2.0, 0.1) << what;
+    }
+    EXPECT_NEAR(static_cast<double>(boxes[i].width) / boxes[0].width, 2.0, 0.1) << what;
+    EXPECT_NEAR(static_cast<double>(boxes[i].height) / boxes[0].height, 2.0, 0.1) << what;
+  }
 }
 
 // Without a display, without the plugin, or for a device it does not know, --window says so in

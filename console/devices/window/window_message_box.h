@@ -5,32 +5,40 @@
 #include <FL/Fl_Window.H>
 
 #include <deque>
+#include <optional>
 #include <string>
 
+#include "box_placement.h"
 #include "console_input.h"
 #include "stop_icon.h"
 
 namespace korvadel {
 
-// The run-time error box: a window with no caption text, a stop icon, the message and an OK
-// button, kept above the console's window. Its keys, its OK and its own Close become inputs in
-// the console's queue: which of them answers the box, the console decides.
+// The run-time error box: a dialog window with no caption text, a stop icon, the message and an
+// OK button, kept above the console's window and as large to the eye as its cells. Its keys, its
+// OK and its own Close become inputs in the console's queue: which of them answers the box, the
+// console decides.
 class WindowMessageBox final : public Fl_Window {
  public:
-  WindowMessageBox(const std::string& message, const char* desktopId,
+  // `scale` is the console's cells' size against the plain one (see ConsoleWindow::CellScale).
+  WindowMessageBox(const std::string& message, double scale, const char* desktopId,
                    std::deque<ConsoleInput>& inputs);
 
-  // Shows the box centred over `owner`, which stays as it is.
-  void ShowOver(const Fl_Window& owner);
+  // Shows the box over `owner`, which stays as it is, where it leaves `kept` (the rows being
+  // typed, in the owner) in view: over the owner where it has the room, else on its screen.
+  void ShowOver(const Fl_Window& owner, std::optional<Band> kept);
 
  private:
   struct Layout {
+    double scale;
+    int fontSize;
     int width;
     int height;
     int textWidth;
     int textHeight;
+    int Scaled(int pixels) const;
   };
-  static Layout LayoutFor(const std::string& message);
+  static Layout LayoutFor(const std::string& message, double scale);
   WindowMessageBox(const std::string& message, const char* desktopId,
                    std::deque<ConsoleInput>& inputs, const Layout& layout);
   int handle(int event) override;
