@@ -14,6 +14,7 @@
 #include "frame_rows.h"
 #include "local_time_run.h"
 #include "program_runner.h"
+#include "system_clock_second.h"
 
 namespace korvadel {
 namespace {
@@ -89,9 +90,9 @@ double ClockOffset() {
 }
 
 TEST(ClocksetTest, ShowsTheSystemClockAndRefusesAnyAnswerButYOry) {
-  const std::time_t before = std::time(nullptr);
+  const std::time_t before = SystemClockSecond();
   const ProgramResult result = RunProgram(CLOCKSET_PATH, "n\n\n");
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = SystemClockSecond();
   const std::vector<std::string> rows = Rows(result.out);
   ASSERT_GE(rows.size(), 8u);
   const std::string& timeLine = rows[6];
@@ -116,11 +117,16 @@ TEST(ClocksetTest, ShowsTheTimeInTwoDigitFieldsAndTheDateWithoutLeadingZeros) {
 constexpr int kNotUnprivileged = 125;
 
 TEST(ClocksetTest, WithoutASystemBusTheKernelRefusesAnUnprivilegedUserAndTheClockStaysAsItWas) {
+  // A build tree on a FUSE or private mount is out of the unprivileged user's reach.
+  const int reach =
+      RunProgram(RUN_UNPRIVILEGED_PATH, "", {"/usr/bin/test", "-x", CLOCKSET_PATH}).exitCode;
+  if (reach == kNotUnprivileged) GTEST_SKIP() << "this machine cannot run as an unprivileged user";
+  if (reach != 0) GTEST_SKIP() << CLOCKSET_PATH << " is out of the unprivileged user's reach";
   // No time-date service to ask: the program sets the kernel's clock itself. The new time and
   // date are the current ones, so that not even a fault could move the clock noticeably.
   setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus_socket", 1);
   const double offsetBefore = ClockOffset();
-  const std::time_t before = std::time(nullptr);
+  const std::time_t before = SystemClockSecond();
   std::tm now{};
   localtime_r(&before, &now);
   const std::vector<std::string> answers = {
@@ -129,7 +135,7 @@ TEST(ClocksetTest, WithoutASystemBusTheKernelRefusesAnUnprivilegedUserAndTheCloc
       std::to_string(now.tm_mon + 1), std::to_string(now.tm_mday)};
   const ProgramResult result =
       RunProgram(RUN_UNPRIVILEGED_PATH, "y\n" + Lines(answers) + "\n", {CLOCKSET_PATH});
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = SystemClockSecond();
   const double offsetAfter = ClockOffset();
 
   ASSERT_NE(result.exitCode, kNotUnprivileged) << "not unprivileged: the program was not started";

@@ -3,12 +3,13 @@ any login session, against the system's own polkitd and a stand-in of the time-d
 that asks polkit for the caller's process, interactively, on a private system bus."""
 
 import os
-import subprocess
 import tempfile
 import time
 import unittest
 
+from child_waits import run
 from private_system_bus import PrivateSystemBus
+from unprivileged_reach import skip, skip_unless_reachable
 
 CLOCKSET = os.environ['CLOCKSET_PATH']
 RUN_UNPRIVILEGED = os.environ['RUN_UNPRIVILEGED_PATH']
@@ -85,12 +86,10 @@ class Pane:
         self._folder.cleanup()
 
     def _tmux(self, *arguments):
-        return subprocess.run(['tmux', '-S', self._socket, *arguments], capture_output=True,
-                              text=True, check=True).stdout
+        return run(['tmux', '-S', self._socket, *arguments], 'tmux ' + arguments[0],
+                   capture_output=True, text=True, check=True).stdout
 
 
-# polkitd starts as root and then takes its own user; a build as anyone else cannot run it.
-@unittest.skipUnless(os.geteuid() == 0, 'polkitd must be started as root')
 class ClocksetTerminalPasswordTest(unittest.TestCase):
     def test_a_failed_password_is_the_services_refusal_after_the_agents_words(self):
         bus = PrivateSystemBus()
@@ -127,4 +126,8 @@ class ClocksetTerminalPasswordTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
+    # polkitd starts as root and then takes its own user; a build as anyone else cannot run it.
+    if os.geteuid() != 0:
+        skip('polkitd must be started as root')
+    skip_unless_reachable(RUN_UNPRIVILEGED, CLOCKSET)
     unittest.main()

@@ -8,7 +8,9 @@ import unittest
 
 import dbus
 
+from child_waits import finish, stop
 from private_system_bus import TIME_DATE_NAME, MuteBus, PrivateSystemBus
+from unprivileged_reach import skip_unless_reachable
 
 CLOCKSET = os.environ['CLOCKSET_PATH']
 RUN_UNPRIVILEGED = os.environ['RUN_UNPRIVILEGED_PATH']
@@ -69,15 +71,21 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
         address = (bus or self.bus).address
         environment = dict(os.environ, TZ=zone, DBUS_SYSTEM_BUS_ADDRESS=address,
                            **(environment or {}))
-        with subprocess.Popen([RUN_UNPRIVILEGED, CLOCKSET], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, env=environment) as process:
-            process.stdin.write(typed.encode())
-            process.stdin.close()
+        # The answers wait in a pipe of their own, whole, so that nothing here waits to write.
+        answers, typing = os.pipe()
+        os.write(typing, typed.encode())
+        os.close(typing)
+        process = subprocess.Popen([RUN_UNPRIVILEGED, CLOCKSET], stdin=answers,
+                                   stdout=subprocess.PIPE, env=environment)
+        os.close(answers)
+        try:
             if while_waiting:
                 while_waiting(process)
-            # No wait in these runs is meant to take long: a hang fails here.
-            output = process.stdout.read()
-            returncode = process.wait(timeout=10)
+            output, _ = finish(process, 'clockset, to the end of its dialogue')
+        finally:
+            stop(process)
+            process.stdout.close()
+        returncode = process.returncode
         self.assertNotEqual(returncode, NOT_UNPRIVILEGED, 'not unprivileged: not started')
         rows = output.decode().split('\n')
         after = len(rows) - rows[::-1].index(ASTERISK_RULE)
@@ -220,4 +228,5 @@ class ClocksetTimeDateServiceTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
+    skip_unless_reachable(RUN_UNPRIVILEGED, CLOCKSET)
     unittest.main()

@@ -13,12 +13,14 @@ import time
 
 import dbus
 
+from child_waits import read_line, stop
+
 TIME_DATE_NAME = 'org.freedesktop.timedate1'
 TIME_DATE_OBJECT = '/org/freedesktop/timedate1'
 MOCK_INTERFACE = 'org.freedesktop.DBus.Mock'
 POLKIT_NAME = 'org.freedesktop.PolicyKit1'
 POLKITD = '/usr/lib/polkit-1/polkitd'
-START_TIME_OUT = 20  # seconds
+START_TIME_OUT = 30  # seconds
 
 # Anyone may connect, send, receive and own names: without that the first call times out, and an
 # unprivileged client of a bus run by root could not even authenticate.
@@ -47,7 +49,7 @@ class PrivateSystemBus:
             file.write(CONFIG.format(socket=os.path.join(self._folder.name, 'system_bus_socket')))
         daemon = self._start(['dbus-daemon', '--nofork', '--print-address',
                               '--config-file=' + config], stdout=subprocess.PIPE)
-        self.address = daemon.stdout.readline().decode().strip()
+        self.address = read_line(daemon.stdout.fileno(), 'dbus-daemon, for its address').strip()
         self._connection = dbus.bus.BusConnection(self.address)
 
     def start_time_date_service(self, ntp):
@@ -73,14 +75,16 @@ class PrivateSystemBus:
         deadline = time.monotonic() + START_TIME_OUT
         while not self._connection.name_has_owner(name):
             if time.monotonic() > deadline:
-                raise TimeoutError(f'{name} did not come up')
+                ended = [' '.join(map(str, process.args[:4])) for process in self._processes
+                         if process.poll() is not None]
+                raise TimeoutError(f'{name} not on the bus after {START_TIME_OUT} s'
+                                   + ''.join(f'; {command} has ended' for command in ended))
             time.sleep(0.05)
 
     def close(self):
         self._connection.close()
         for process in reversed(self._processes):
-            process.terminate()
-            process.wait()
+            stop(process)
             if process.stdout:
                 process.stdout.close()
         self._folder.cleanup()
@@ -106,7 +110,11 @@ class MuteBus:
 
     def await_caller(self):
         """Accepts the next caller and keeps it waiting."""
-        self._caller, _ = self._socket.accept()
+        self._socket.settimeout(START_TIME_OUT)
+        try:
+            self._caller, _ = self._socket.accept()
+        except socket.timeout:
+            raise TimeoutError(f'nobody called the mute bus in {START_TIME_OUT} s') from None
 
     def close(self):
         self._socket.close()

@@ -3,6 +3,8 @@
 import os
 import subprocess
 
+from child_waits import read_line, stop
+
 
 class PrivateXServer:
     """Xvfb, its display's name in `display` (":N")."""
@@ -13,9 +15,13 @@ class PrivateXServer:
             ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1280x1024x24', '-nolisten',
              'tcp'], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            self.display = ':' + numbers.readline().strip()
+        try:
+            self.display = ':' + read_line(read_end, 'Xvfb, for its display number').strip()
+        except TimeoutError:
+            stop(self.process)
+            raise
+        finally:
+            os.close(read_end)
 
     def close(self):
-        self.process.terminate()
-        self.process.wait()
+        stop(self.process)

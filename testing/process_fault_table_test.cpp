@@ -67,9 +67,10 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Polls until the program sleeps in a wait for a descriptor: its output, when that is full.
+// Polls until the program sleeps in a wait for a descriptor: its output, when that is full; for
+// as long as the runner's waits.
 bool WaitsInPoll(int pid) {
-  for (int step = 0; step < 1000; ++step) {
+  for (int step = 0; step < 3000; ++step) {
     std::istringstream syscall(ReadFile("/proc/" + std::to_string(pid) + "/syscall"));
     long number = -1;
     syscall >> number;
@@ -238,7 +239,7 @@ TEST(ProcessFaultTableTest, SignalsAreHeardWhileOutputWaitsAndStayIgnoredWhenIgn
       if (c.sigintIgnored) signal(SIGINT, SIG_IGN);
     });
     if (c.outputBlocked) {
-      ASSERT_TRUE(WaitsInPoll(program.Pid())) << c.what;
+      ASSERT_TRUE(WaitsInPoll(program.Pid())) << c.what << ": it never waited in poll()";
     } else {
       ASSERT_TRUE(program.WaitForOutput("What do you want to do?")) << c.what;
     }

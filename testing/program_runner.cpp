@@ -1,18 +1,22 @@
 #include "program_runner.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace korvadel {
 
 namespace {
-constexpr std::chrono::seconds kTimeOut{20};
+// Generous beside what any run here takes on a machine busy with other work.
+constexpr std::chrono::seconds kTimeOut{30};
 
 void MakePipe(int fds[2]) {
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -22,11 +26,18 @@ void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
 }
+
+// The end of what a program wrote, for a test that gave up on it.
+std::string WhatItWrote(const std::string& out) {
+  if (out.empty()) return "it wrote nothing to standard output";
+  return "its standard output ends in:\n" + out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+}
 }  // namespace
 
 RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments,
                                const std::function<void()>& inChild)
-    : deadline_(std::chrono::steady_clock::now() + kTimeOut) {
+    : name_(path) {
+  for (const std::string& argument : arguments) name_ += " " + argument;
   int in[2], out[2], err[2];
   MakePipe(in);
   MakePipe(out);
@@ -70,13 +81,18 @@ RunningProgram::~RunningProgram() {
 }
 
 template <typename Done>
-bool RunningProgram::Pump(Done done) {
+bool RunningProgram::Pump(std::string_view what, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
   while (!done()) {
     if (output_ < 0 && error_ < 0) return false;
-    const auto left = deadline_ - std::chrono::steady_clock::now();
+    const auto left = deadline - std::chrono::steady_clock::now();
     const int wait =
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
-    if (wait <= 0) return false;
+    if (wait <= 0) {
+      ADD_FAILURE() << name_ << ": waited " << kTimeOut.count() << " s for " << what << "; "
+                    << WhatItWrote(result_.out);
+      return false;
+    }
     pollfd fds[3] = {
         {output_, POLLIN, 0}, {error_, POLLIN, 0}, {toSend_.empty() ? -1 : input_, POLLOUT, 0}};
     if (poll(fds, 3, wait) < 0 && errno != EINTR) return false;
@@ -106,29 +122,45 @@ bool RunningProgram::Pump(Done done) {
 
 void RunningProgram::Send(std::string_view input) {
   toSend_ += input;
-  Pump([&] { return toSend_.empty(); });
+  Pump("it to read its input", [&] { return toSend_.empty(); });
 }
 
 void RunningProgram::CloseInput() {
-  Pump([&] { return toSend_.empty(); });
+  Pump("it to read its input", [&] { return toSend_.empty(); });
   CloseFd(input_);
 }
 
 bool RunningProgram::WaitForOutput(std::string_view text) {
-  return Pump([&] { return result_.out.find(text) != std::string::npos; });
+  return Pump("\"" + std::string(text) + "\" on standard output",
+              [&] { return result_.out.find(text) != std::string::npos; });
 }
 
 void RunningProgram::Signal(int signal) { kill(pid_, signal); }
 
 ProgramResult RunningProgram::Finish() {
   CloseInput();
-  Pump([] { return false; });
-  if (output_ >= 0 || error_ >= 0) kill(pid_, SIGKILL);  // timed out
-  int status = 0;
-  waitpid(pid_, &status, 0);
+  if (!Pump("its end", [] { return false; }) && (output_ >= 0 || error_ >= 0)) {
+    kill(pid_, SIGKILL);  // timed out
+  }
+  result_.exitCode = AwaitChild(pid_, name_ + ", whose output had closed");
   pid_ = -1;
-  result_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   return result_;
+}
+
+int AwaitChild(int pid, std::string_view what, int* status) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
+  int ended = 0;
+  while (waitpid(pid, &ended, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << what << ": did not end within " << kTimeOut.count() << " s";
+      kill(pid, SIGKILL);
+      waitpid(pid, &ended, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (status != nullptr) *status = ended;
+  return WIFEXITED(ended) ? WEXITSTATUS(ended) : -WTERMSIG(ended);
 }
 
 ProgramResult RunProgram(const std::string& path, std::string_view input,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +14,8 @@ struct ProgramResult {
 };
 
 // A built program run as a child with its standard input, output and error on pipes, for tests
-// that drive a whole program. A child that hangs is killed after the time-out.
+// that drive a whole program. Each wait has a bound of its own; when it runs out, the test fails
+// naming the program and what was waited for, and a child that hangs is killed.
 class RunningProgram {
  public:
   // `inChild` runs in the child just before the program starts, to change what it starts with:
@@ -36,9 +36,10 @@ class RunningProgram {
   ProgramResult Finish();
 
  private:
-  // Moves bytes until `done` holds or the pipes close; false on time-out.
+  // Moves bytes until `done` holds or the pipes close; false on time-out, which fails the test
+  // with `what` the wait was for.
   template <typename Done>
-  bool Pump(Done done);
+  bool Pump(std::string_view what, Done done);
 
   int pid_ = -1;
   int input_ = -1;
@@ -46,8 +47,13 @@ class RunningProgram {
   int error_ = -1;
   std::string toSend_;
   ProgramResult result_;
-  std::chrono::steady_clock::time_point deadline_;
+  std::string name_;
 };
+
+// Waits for the child `pid` to end, within the runner's bound; a child still running then fails
+// the test, saying it was `what`, and is killed. Its exit code, or -N when signal N ended it;
+// the raw status in `status` when asked for.
+int AwaitChild(int pid, std::string_view what, int* status = nullptr);
 
 // Runs a program to its end with `input` on standard input.
 ProgramResult RunProgram(const std::string& path, std::string_view input,

@@ -1,6 +1,7 @@
 #include "tmux_pane.h"
 
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 
@@ -21,12 +22,18 @@ constexpr auto kTimeOut = std::chrono::seconds(30);
 constexpr auto kPollStep = std::chrono::milliseconds(20);
 constexpr const char* kSession = "krv";
 
-// Polls `done` in short steps until it holds or the time-out passes.
-bool Poll(const std::function<bool()>& done) {
+// Polls `done` in short steps until it holds or the time-out passes; then the test fails, saying
+// what was waited for and, from `state`, how the pane stood.
+bool Poll(std::string_view what, const std::function<bool()>& done,
+          const std::function<std::string()>& state) {
   const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
   for (;;) {
     if (done()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << "tmux pane: waited " << kTimeOut.count() << " s for " << what << "; "
+                    << state();
+      return false;
+    }
     std::this_thread::sleep_for(kPollStep);
   }
 }
@@ -56,9 +63,11 @@ std::string ShellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-// The shell around the program. It outlives a hang-up while the program runs, to note the
-// program's exit code, which it writes last, when everything else is noted; then it waits for
-// the terminal to go. `keysTerminal`: the program's standard input, where it is another terminal.
+// The shell around the program. It outlives a hang-up, to note the program's exit code, which it
+// writes last, when everything else is noted; then it waits for the terminal to go. The hang-up's
+// SIGHUP may reach the shell only after the program has seen the terminal go and ended, so the
+// shell ignores it until it is done. `keysTerminal`: the program's standard input, where it is
+// another terminal.
 std::string RunScript(const std::string& directory, const PaneCommand& command,
                       const std::string& keysTerminal) {
   std::string commandLine = command.emptyEnvironment ? "env -i TERM=\"$TERM\" " : "";
@@ -106,7 +115,6 @@ std::string RunScript(const std::string& directory, const PaneCommand& command,
     script.append("  rm ").append(dir).append("/continue ").append(dir).append("/stopped\n");
     script.append("  fg >/dev/null; status=$?\ndone\n");
   }
-  script.append("trap - HUP\n");
   script.append("stty -a >").append(dir).append("/modes-after 2>/dev/null\n");
   if (!keys.empty()) {
     script.append("stty -a").append(keys).append(" >").append(dir).append("/keys-modes-after\n");
@@ -258,56 +266,88 @@ bool TmuxPane::Signal(int signal) const {
   return pid > 0 && kill(pid, signal) == 0;
 }
 
-int TmuxPane::ProgramPid() const {
+int TmuxPane::FindProgram() const {
+  const int pane = std::atoi(Display("#{pane_pid}").c_str());
   int found = -1;
-  Poll([&] {
-    const int pane = std::atoi(Display("#{pane_pid}").c_str());
-    DIR* proc = opendir("/proc");
-    if (proc == nullptr) return false;
-    while (const dirent* entry = readdir(proc)) {
-      const std::string pid = entry->d_name;
-      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-      if (CommandOf(pid) == program_ && DescendsFrom(std::stoi(pid), pane)) found = std::stoi(pid);
-    }
-    closedir(proc);
-    return found > 0;
-  });
+  DIR* proc = opendir("/proc");
+  if (proc == nullptr) return found;
+  while (const dirent* entry = readdir(proc)) {
+    const std::string pid = entry->d_name;
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (CommandOf(pid) == program_ && DescendsFrom(std::stoi(pid), pane)) found = std::stoi(pid);
+  }
+  closedir(proc);
   return found;
 }
 
-bool TmuxPane::WaitForScreen(
-    const std::function<bool(const std::vector<std::string>&)>& done) const {
-  return Poll([&] { return done(Screen()); });
+int TmuxPane::ProgramPid() const {
+  int found = -1;
+  Poll(
+      "the process of " + program_, [&] { return (found = FindProgram()) > 0; },
+      [&] { return ScreenState(); });
+  return found;
+}
+
+std::string TmuxPane::ScreenState() const {
+  std::vector<std::string> rows = Screen();
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::string state = "the screen:";
+  for (const std::string& row : rows) state += "\n  |" + row;
+  return state;
+}
+
+bool TmuxPane::WaitForScreen(const std::function<bool(const std::vector<std::string>&)>& done,
+                             std::string_view what) const {
+  return Poll(
+      what, [&] { return done(Screen()); }, [&] { return ScreenState(); });
 }
 
 bool TmuxPane::WaitForText(std::string_view text) const {
-  return WaitForScreen([&](const std::vector<std::string>& rows) {
-    for (const std::string& row : rows) {
-      if (row.find(text) != std::string::npos) return true;
-    }
-    return false;
-  });
+  return WaitForScreen(
+      [&](const std::vector<std::string>& rows) {
+        for (const std::string& row : rows) {
+          if (row.find(text) != std::string::npos) return true;
+        }
+        return false;
+      },
+      "\"" + std::string(text) + "\" on the screen");
 }
 
 bool TmuxPane::WaitForTitle(std::string_view title) const {
-  return Poll([&] { return Title() == title; });
+  return Poll(
+      "the title \"" + std::string(title) + "\"", [&] { return Title() == title; },
+      [&] { return "the title is \"" + Title() + "\""; });
 }
 
 int TmuxPane::WaitForExit() const {
   int code = -1;
-  Poll([&] {
-    const std::string status = ReadFile(directory_ + "/status");
-    if (status.empty()) return false;
-    code = std::stoi(status);
-    return true;
-  });
+  Poll(
+      "the exit code of " + program_,
+      [&] {
+        const std::string status = ReadFile(directory_ + "/status");
+        if (status.empty()) return false;
+        code = std::stoi(status);
+        return true;
+      },
+      [&] {
+        const int pid = FindProgram();
+        std::string state =
+            pid > 0 ? "the program still runs, as " + std::to_string(pid) : "the program has gone";
+        state += std::filesystem::exists(directory_ + "/modes-after")
+                     ? "; the shell noted the modes after it but no exit code"
+                     : "; the shell has not gone on after it";
+        return state + "; " + ScreenState();
+      });
   return code;
 }
 
 std::string TmuxPane::ModesBefore() const { return ReadFile(directory_ + "/modes-before"); }
 
 bool TmuxPane::WaitForStop() const {
-  return Poll([&] { return std::filesystem::exists(directory_ + "/stopped"); });
+  return Poll(
+      "the program to stop and the shell to have the terminal",
+      [&] { return std::filesystem::exists(directory_ + "/stopped"); },
+      [&] { return ScreenState(); });
 }
 
 std::string TmuxPane::ModesWhileStopped() const { return ReadFile(directory_ + "/modes-stopped"); }

@@ -68,8 +68,10 @@ class TmuxPane {
   // Sends `signal` to the program while it runs; false when it cannot be found.
   bool Signal(int signal) const;
 
-  // Polls until `done` holds for the screen; false at the time-out.
-  bool WaitForScreen(const std::function<bool(const std::vector<std::string>&)>& done) const;
+  // Polls until `done` holds for the screen; false at the time-out, which fails the test naming
+  // `what` it waited for and showing the screen. So does every wait below.
+  bool WaitForScreen(const std::function<bool(const std::vector<std::string>&)>& done,
+                     std::string_view what = "the screen the test waits for") const;
   // Polls until a row holds `text`.
   bool WaitForText(std::string_view text) const;
   bool WaitForTitle(std::string_view title) const;
@@ -96,6 +98,9 @@ class TmuxPane {
   std::string Display(const std::string& format) const;
   // The program's process id while it runs; -1 at the time-out.
   int ProgramPid() const;
+  // Its process id now, -1 when it does not run.
+  int FindProgram() const;
+  std::string ScreenState() const;
 
   std::string directory_;
   std::string socket_;

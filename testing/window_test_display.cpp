@@ -85,7 +85,11 @@ TestDisplay::~TestDisplay() {
   if (connection_ != nullptr) XCloseDisplay(connection_);
   if (server_ > 0) {
     kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+    // An X server that does not end on SIGTERM is ended for good.
+    if (!PollUntil([&] { return waitpid(server_, nullptr, WNOHANG) == server_; })) {
+      kill(server_, SIGKILL);
+      waitpid(server_, nullptr, 0);
+    }
   }
   if (previousDisplay_) {
     setenv("DISPLAY", previousDisplay_->c_str(), 1);

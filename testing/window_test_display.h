@@ -28,7 +28,7 @@ struct PixelBox {
 // Polls `done` in short steps until it holds; false after a generous time-out.
 template <typename Done>
 bool PollUntil(Done done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     const timespec step = {0, 10'000'000};

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "system_clock_second.h"
+
 namespace korvadel {
 namespace {
 
@@ -13,10 +15,10 @@ TEST(SystemClockTest, ReadsTheLocalTimeAndDate) {
   setenv("TZ", "<+0530>-5:30", 1);
   tzset();
   SystemClock clock;
-  const std::time_t before = std::time(nullptr);
+  const std::time_t before = SystemClockSecond();
   const ClockTime time = clock.GetClockTime();
   const ClockDate date = clock.GetClockDate();
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = SystemClockSecond();
 
   std::tm shown{};
   shown.tm_year = date.year - 1900;

@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "program_runner.h"
+
 namespace korvadel {
 namespace {
 
@@ -80,6 +82,7 @@ TEST(TextAgentTest, HasTheTerminalInAGroupOfItsOwnSoThatCtrlCReachesItAlone) {
   ASSERT_EQ(pipe(done), 0);
   const pid_t holder = fork();
   if (holder == 0) HoldAgent(terminal, agent.c_str(), ready[1], done[0]);
+  close(ready[1]);  // a holder that ends unready ends this read
   char got = 0;
   ASSERT_EQ(read(ready[0], &got, 1), 1);
 
@@ -99,11 +102,11 @@ TEST(TextAgentTest, HasTheTerminalInAGroupOfItsOwnSoThatCtrlCReachesItAlone) {
   EXPECT_NE(Notes(notes, 2).find("interrupted"), std::string::npos);
   ASSERT_EQ(write(done[1], "d", 1), 1);
   int status = -1;
-  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  AwaitChild(holder, "the agent's holder", &status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "the holder heard the SIGINT, or did not get the terminal back";
 
-  for (const int fd : {controller, terminal, ready[0], ready[1], done[0], done[1]}) close(fd);
+  for (const int fd : {controller, terminal, ready[0], done[0], done[1]}) close(fd);
   std::filesystem::remove_all(folder);
 }
 

@@ -10,6 +10,7 @@ import unittest
 
 import dbus
 
+from child_waits import TIME_OUT, finish, run, stop
 from private_system_bus import MOCK_INTERFACE, MuteBus, PrivateSystemBus
 from private_x_server import PrivateXServer
 
@@ -23,8 +24,6 @@ RECKON_CAPTION = 'Calculator v1.0 - Korvadel Creations'
 A11Y_NAME = 'org.a11y.Bus'
 A11Y_OBJECT = '/org/a11y/bus'
 A11Y_STATUS = 'org.a11y.Status'
-# Generous: a hang, not a slow machine, fails.
-TIME_OUT = 20  # seconds
 
 
 class PrivateSessionBus(PrivateSystemBus):
@@ -46,8 +45,8 @@ def ask_probe(address):
     """The probe's answer on the bus at `address`, asked as the only session bus there is."""
     environment = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address)
     environment.pop('XDG_RUNTIME_DIR', None)
-    return subprocess.run([ASK_PROBE, PROBE], env=environment, timeout=TIME_OUT,
-                          check=False).returncode
+    return run([ASK_PROBE, PROBE], 'the probe', TIME_OUT, env=environment,
+               check=False).returncode
 
 
 class DesktopAccessibilityProbeTest(unittest.TestCase):
@@ -100,19 +99,20 @@ class WindowChoiceTest(unittest.TestCase):
                            DBUS_SESSION_BUS_ADDRESS=bus.address)
         for variable in ('WAYLAND_DISPLAY', 'KORVADEL_WINDOW'):
             environment.pop(variable, None)
-        with subprocess.Popen([RECKON, '--window'], env=environment, stdin=subprocess.PIPE,
-                              stdout=subprocess.DEVNULL) as reckon:
-            try:
-                subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name',
-                                '^' + RECKON_CAPTION.replace('.', r'\.') + '$'],
-                               env=environment, stdout=subprocess.DEVNULL, timeout=TIME_OUT,
-                               check=True)
-                with open(f'/proc/{reckon.pid}/maps', encoding='utf-8') as maps:
-                    loaded = {os.path.basename(line.split()[-1]) for line in maps if '/' in line}
-            finally:
-                # Closes the window, also when it never showed.
-                reckon.send_signal(signal.SIGTERM)
-            self.assertEqual(reckon.wait(timeout=TIME_OUT), 255)
+        reckon = subprocess.Popen([RECKON, '--window'], env=environment, stdin=subprocess.PIPE,
+                                  stdout=subprocess.DEVNULL)
+        try:
+            run(['xdotool', 'search', '--sync', '--onlyvisible', '--name',
+                 '^' + RECKON_CAPTION.replace('.', r'\.') + '$'], "reckon's window to show",
+                env=environment, stdout=subprocess.DEVNULL, timeout=TIME_OUT, check=True)
+            with open(f'/proc/{reckon.pid}/maps', encoding='utf-8') as maps:
+                loaded = {os.path.basename(line.split()[-1]) for line in maps if '/' in line}
+            # Closes the window.
+            reckon.send_signal(signal.SIGTERM)
+            finish(reckon, 'reckon, to end on SIGTERM', TIME_OUT)
+        finally:
+            stop(reckon)
+        self.assertEqual(reckon.returncode, 255)
         plugins = loaded & {FLTK_WINDOW, GTK_WINDOW}
         self.assertEqual(len(plugins), 1, loaded)
         return plugins.pop()

@@ -3,6 +3,7 @@ session bus of its own, which starts the accessibility bus, the window's caption
 rows, its caret, what typing changes and the error box are read through AT-SPI (pyatspi), while
 xdotool types into the window as a user would."""
 
+import atexit
 import ctypes
 import os
 import re
@@ -10,6 +11,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -20,7 +22,6 @@ RECKON = os.environ['RECKON_PATH']
 CAPTION = 'Calculator v1.0 - Korvadel Creations'
 DESKTOP_ID = 'test.korvadel.reckon'
 ROWS = 25
-TIME_OUT = 15  # seconds
 COLUMNS = 80
 TYPE_AHEAD = 64  # keys the console keeps that it has not taken yet
 CLOSED = 255
@@ -32,15 +33,20 @@ def missing_tools():
 
 if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
     # A session bus of the test's own, so that no desktop's assistive technologies see the window
-    # and the window sees no desktop's settings.
+    # and the window sees no desktop's settings; and a runtime folder of its own, where the
+    # accessibility bus puts its socket, which another run beside it would otherwise take over.
     if missing_tools():
         print('skipped: not installed: ' + ' '.join(missing_tools()))
         sys.exit(SKIPPED)
     os.execvpe('dbus-run-session', ['dbus-run-session', '--', sys.executable] + sys.argv,
-               dict(os.environ, KRV_PRIVATE_SESSION='1'))
+               dict(os.environ, KRV_PRIVATE_SESSION='1',
+                    XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix='krv-a11y-')))
+if __name__ == '__main__':
+    atexit.register(shutil.rmtree, os.environ['XDG_RUNTIME_DIR'], ignore_errors=True)
 
 import pyatspi  # noqa: E402  (only on the private bus)
 from gi.repository import GLib  # noqa: E402
+from child_waits import TIME_OUT, run  # noqa: E402
 from private_system_bus import MuteBus  # noqa: E402
 from private_x_server import PrivateXServer  # noqa: E402
 
@@ -76,9 +82,9 @@ def descendants(accessible):
 
 def stream_rows(keys):
     """The rows the stream device writes for these keys, the same dialogue's screen."""
-    run = subprocess.run([RECKON, '--stream'], input=keys.encode(), capture_output=True,
-                         check=False)
-    return run.stdout.decode().split('\n')
+    stream = run([RECKON, '--stream'], 'reckon --stream', input=keys.encode(),
+                 capture_output=True, check=False)
+    return stream.stdout.decode().split('\n')
 
 
 def screen_of(rows):
@@ -181,6 +187,9 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
 
     def wait_for_rows(self, text, rows):
         poll_until(lambda: self.rows(text) == rows)
+        if self.program.poll() is not None:
+            self.fail(f'reckon ended, with {self.program.returncode}, before showing the rows: '
+                      + self.program.stderr.read().decode())
         self.assertEqual(self.rows(text), rows)
 
     def caret_cell(self, text):
@@ -189,9 +198,9 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
 
     def xdotool(self, *arguments):
         """Runs xdotool; gives the first line it wrote."""
-        run = subprocess.run(['xdotool'] + list(arguments), check=True, stdout=subprocess.PIPE,
-                             env=dict(os.environ, DISPLAY=self.display))
-        return (run.stdout.decode().splitlines() or [''])[0]
+        done = run(['xdotool'] + list(arguments), 'xdotool ' + arguments[0], check=True,
+                   stdout=subprocess.PIPE, env=dict(os.environ, DISPLAY=self.display))
+        return (done.stdout.decode().splitlines() or [''])[0]
 
     def type_line(self, line):
         if line:
@@ -208,9 +217,8 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
     def test_the_screens_rows_caret_and_changes_are_read_through_a_whole_dialogue(self):
         frame = self.open_reckon()
         # The shell matches the window to the launcher by its class.
-        window_class = subprocess.run(['xprop', '-id', self.window, 'WM_CLASS'], check=True,
-                                      capture_output=True,
-                                      env=dict(os.environ, DISPLAY=self.display))
+        window_class = run(['xprop', '-id', self.window, 'WM_CLASS'], 'xprop', check=True,
+                           capture_output=True, env=dict(os.environ, DISPLAY=self.display))
         self.assertIn(f'= "{DESKTOP_ID}", ', window_class.stdout.decode())
         text = self.screen_text(frame)
         self.wait_for_rows(text, screen_of(stream_rows('')))
@@ -286,15 +294,14 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.assertTrue(poll_until(lambda: self.selection(selection) == text))
 
     def selection(self, selection):
-        read = subprocess.run(['xclip', '-o', '-selection', selection], capture_output=True,
-                              check=False, timeout=TIME_OUT,
-                              env=dict(os.environ, DISPLAY=self.display))
+        read = run(['xclip', '-o', '-selection', selection], 'xclip -o', capture_output=True,
+                   check=False, env=dict(os.environ, DISPLAY=self.display))
         return read.stdout.decode() if read.returncode == 0 else None
 
     def window_size(self):
-        geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', self.window],
-                                  check=True, capture_output=True,
-                                  env=dict(os.environ, DISPLAY=self.display))
+        geometry = run(['xdotool', 'getwindowgeometry', '--shell', self.window],
+                       'xdotool getwindowgeometry', check=True, capture_output=True,
+                       env=dict(os.environ, DISPLAY=self.display))
         values = dict(line.split('=') for line in geometry.stdout.decode().split())
         return int(values['WIDTH']), int(values['HEIGHT'])
 
@@ -354,7 +361,10 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         frame = self.open_reckon()
         # The input method composes a dead key and a letter into one character.
         text = self.screen_text(frame)
-        self.xdotool('key', 'dead_acute', 'e')
+        # The test's X server has no key for dead_acute: xdotool lends it a spare key only while
+        # it types, and GTK reads the key map when the key reaches it, which on a busy machine
+        # can be after the key was taken back. Typed slowly, the key stays lent for longer.
+        self.xdotool('key', '--delay', '1000', 'dead_acute', 'e')
         self.assertTrue(poll_until(lambda: self.rows(text)[7].rstrip() == '\u00e9'),
                         self.rows(text)[7])
         self.xdotool('key', 'ctrl+c')
@@ -418,11 +428,10 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
     def test_without_a_display_it_says_why_and_exits_with_1(self):
         env = {name: value for name, value in os.environ.items()
                if name not in ('DISPLAY', 'WAYLAND_DISPLAY')}
-        run = subprocess.run([RECKON, '--window'], env=dict(env, KORVADEL_WINDOW='gtk'),
-                             stdin=subprocess.DEVNULL, capture_output=True, check=False,
-                             timeout=TIME_OUT)
-        self.assertEqual((run.returncode, run.stdout), (1, b''))
-        self.assertRegex(run.stderr.decode(), r'^reckon: no display to open a window on [^\n]*\n$')
+        done = run([RECKON, '--window'], 'reckon --window', env=dict(env, KORVADEL_WINDOW='gtk'),
+                   stdin=subprocess.DEVNULL, capture_output=True, check=False)
+        self.assertEqual((done.returncode, done.stdout), (1, b''))
+        self.assertRegex(done.stderr.decode(), r'^reckon: no display to open a window on [^\n]*\n$')
 
 
 if __name__ == '__main__':

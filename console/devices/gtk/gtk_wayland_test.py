@@ -6,15 +6,14 @@ compositor, the program and the typing run as an unprivileged user (testing/run_
 import json
 import os
 import shutil
-import signal
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 
-SKIPPED = 77
-NOT_UNPRIVILEGED = 125
+from child_waits import TIME_OUT, run, stop
+from unprivileged_reach import NOT_UNPRIVILEGED, skip, skip_unless_reachable
+
 NEEDED = ['sway', 'swaymsg', 'wtype', 'dbus-run-session']
 
 RECKON = os.environ['RECKON_PATH']
@@ -22,17 +21,11 @@ RUN_UNPRIVILEGED = os.environ['RUN_UNPRIVILEGED_PATH']
 CAPTION = 'Calculator v1.0 - Korvadel Creations'
 DESKTOP_ID = 'test.korvadel.reckon'
 UNPRIVILEGED_UID = 65534
-TIME_OUT = 15  # seconds
 # The whole dialogue, as wtype types it: a pause first, for the compositor to give the window the
 # virtual keyboard wtype makes, then the keys.
 DIALOGUE = ['-s', '500', 'A', '-k', 'Return', '12', '-k', 'Return', '30', '-k', 'Return',
             '-k', 'Return']
 SWAY_CONFIG = 'xwayland disable\noutput HEADLESS-1 resolution 1280x1024\n'
-
-
-def skip(reason):
-    print('skipped: ' + reason)
-    sys.exit(SKIPPED)
 
 
 def poll_until(done, seconds=TIME_OUT):
@@ -43,16 +36,6 @@ def poll_until(done, seconds=TIME_OUT):
             return value
         time.sleep(0.05)
     return None
-
-
-def reachable_by_everyone(path):
-    """Whether an unprivileged user may run the program at `path`: each folder on the way is
-    searchable by all, and the file executable by all."""
-    path = os.path.realpath(path)
-    folders = [path]
-    while os.path.dirname(folders[-1]) != folders[-1]:
-        folders.append(os.path.dirname(folders[-1]))
-    return all(os.stat(folder).st_mode & 0o001 for folder in folders)
 
 
 class Compositor:
@@ -100,8 +83,8 @@ class Compositor:
         return lines[-1] if lines else '(it said nothing)'
 
     def run(self, arguments, **options):
-        return subprocess.run([RUN_UNPRIVILEGED] + arguments, env=self.env, check=False,
-                              **options)
+        return run([RUN_UNPRIVILEGED] + arguments, arguments[0], env=self.env, check=False,
+                   **options)
 
     def windows(self):
         """The compositor's windows, each with its app id, title and shell."""
@@ -118,13 +101,7 @@ class Compositor:
         return found
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(TIME_OUT)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -162,6 +139,5 @@ if __name__ == '__main__':
     missing = [tool for tool in NEEDED if shutil.which(tool) is None]
     if missing:
         skip('not installed: ' + ' '.join(missing))
-    if os.getuid() == 0 and not reachable_by_everyone(RECKON):
-        skip(RECKON + ' is out of an unprivileged user\'s reach')
+    skip_unless_reachable(RUN_UNPRIVILEGED, RECKON)
     unittest.main()

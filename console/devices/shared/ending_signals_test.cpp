@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "program_runner.h"
+
 namespace korvadel {
 namespace {
 
@@ -37,7 +39,7 @@ Ending RaiseInChild(int signal, bool caught) {
   }
   close(fds[1]);
   int status = 0;
-  waitpid(child, &status, 0);
+  AwaitChild(child, "the child that raised its signal", &status);
   char note = 0;
   const bool undone = read(fds[0], &note, 1) == 1;
   close(fds[0]);

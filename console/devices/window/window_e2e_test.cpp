@@ -462,8 +462,8 @@ TEST_F(WindowTest, ADragFromTheMarginTakesTheNearestCellAndBeyondTheEdgeScrolls)
     primary = display_.Selection("primary");
     return primary.find("Answer is :") != std::string::npos;
   })) << primary;
-  // The view went down with it, to the cursor's row.
-  EXPECT_TRUE(display_.FindCursor(window).has_value());
+  // The view went down with it, to the cursor's row, which shows once the view is drawn there.
+  EXPECT_TRUE(PollUntil([&] { return display_.FindCursor(window).has_value(); }));
   display_.Key("Return");
   EXPECT_EQ(program_->Finish().exitCode, 0);
 }
@@ -538,6 +538,9 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
   std::vector<std::unique_ptr<RunningProgram>> stoppedOwners;
   const auto pasteFromAStoppedOwner = [&](const std::function<void()>& end) {
     return [&, end](WindowId) {
+      // The last case's owner goes first: an offer's check of the clipboard could ask it, and
+      // wait for it until its bound ran out.
+      stoppedOwners.clear();
       stoppedOwners.push_back(display_.Offer("clipboard", "A\n"));
       stoppedOwners.back()->Signal(SIGSTOP);
       display_.Key("ctrl+shift+v");
