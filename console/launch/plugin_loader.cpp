@@ -237,17 +237,26 @@ OpenedPlugin OpenInSafePlace(std::string place, const std::string& path,
   return Refused("a directory, not a regular file");
 }
 
-// The plugin at `pluginPath` open for reading, walked to from the program's prefix when it lies
-// there (the program itself was reached through the folders above), from / otherwise.
-OpenedPlugin OpenPluginFile(const std::string& pluginPath) {
-  const std::string prefix = InstallationFolder();
-  if (!prefix.empty() && pluginPath.rfind(prefix + "/", 0) == 0) {
-    return OpenInSafePlace(prefix, pluginPath.substr(prefix.size() + 1), pluginPath);
+// The deepest folder that holds both absolute paths.
+std::string CommonFolder(std::string folder, const std::string& path) {
+  while (!folder.empty() && folder != "/" && path.rfind(folder + "/", 0) != 0) {
+    folder = Parent(folder);
   }
-  if (pluginPath.rfind('/', 0) == 0) return OpenInSafePlace("/", pluginPath, pluginPath);
-  char folder[PATH_MAX];
-  if (getcwd(folder, sizeof folder) == nullptr) return SystemError();
-  return OpenInSafePlace("/", std::string(folder) + "/" + pluginPath, pluginPath);
+  return folder.empty() ? "/" : folder;
+}
+
+// The plugin at `pluginPath` open for reading, walked to from the deepest folder that holds it
+// and the program's prefix: the program itself was reached through the folders above that.
+OpenedPlugin OpenPluginFile(const std::string& pluginPath) {
+  std::string absolute = pluginPath;
+  if (absolute.rfind('/', 0) != 0) {
+    char folder[PATH_MAX];
+    if (getcwd(folder, sizeof folder) == nullptr) return SystemError();
+    absolute = std::string(folder) + "/" + pluginPath;
+  }
+  const std::string prefix = InstallationFolder();
+  const std::string top = prefix.empty() ? "/" : CommonFolder(prefix, absolute);
+  return OpenInSafePlace(top, absolute.substr(top == "/" ? 0 : top.size()), pluginPath);
 }
 
 // The loader's last error, without the descriptor's name it starts with.
