@@ -100,9 +100,9 @@ class ConsoleDevice {
   virtual void Zoom(ZoomStep) {}
 
   virtual OutsideAsker WhoCanBeAsked() const { return OutsideAsker::kNobody; }
-  // Readable once a signal came that the device gives as an input, for a wait outside the
-  // console (the system's answer) to watch, as a blocked write does; the wait leaves the signal
-  // to the console. -1 where there is none.
+  // Readable once a signal came that is a break or a close, for a wait outside the console (the
+  // system's answer) to watch, as a blocked write does; the wait leaves the signal to the
+  // console. -1 where there is none.
   virtual int SignalDescriptor() const { return -1; }
   // For kTerminal: the terminal is as it was before the console took it, as on a suspend, until
   // the console takes it back.

@@ -35,7 +35,7 @@ class GtkDevice final : public ConsoleDevice {
   void Paste(PasteSource source) noexcept override { window_.Paste(source); }
   void Zoom(ZoomStep step) noexcept override { window_.Zoom(step); }
   OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
-  int SignalDescriptor() const noexcept override { return signals_.Descriptor(); }
+  int SignalDescriptor() const noexcept override { return signals_.EndingDescriptor(); }
 
  private:
   static gboolean OnSignal(gint descriptor, GIOCondition condition, gpointer device);

@@ -25,16 +25,21 @@ constexpr WatchedSignal kWatched[] = {
 
 std::atomic<unsigned> arrived{0};
 int wakeWriteFd = -1;
+int endingWriteFd = -1;
+constexpr unsigned kEndingBits = 1 | 2;  // a break, a close
 bool installed[std::size(kWatched)];
 struct sigaction previous[std::size(kWatched)];
 
 void OnSignal(int signal) {
   const int savedErrno = errno;
+  unsigned bits = 0;
   for (const WatchedSignal& watched : kWatched) {
-    if (watched.number == signal) arrived.fetch_or(watched.bit);
+    if (watched.number == signal) bits |= watched.bit;
   }
+  arrived.fetch_or(bits);
   const char byte = 0;
   (void)!write(wakeWriteFd, &byte, 1);  // a full pipe is awake already
+  if ((bits & kEndingBits) != 0) (void)!write(endingWriteFd, &byte, 1);
   errno = savedErrno;
 }
 
@@ -50,9 +55,17 @@ struct sigaction HandlerAction() {
 
 DeviceSignals::DeviceSignals(Watch watch) {
   int fds[2];
+  int ending[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return;
+  if (pipe2(ending, O_NONBLOCK | O_CLOEXEC) != 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return;
+  }
   wakeFd_ = fds[0];
   wakeWriteFd = fds[1];
+  endingFd_ = ending[0];
+  endingWriteFd = ending[1];
   arrived = 0;
   const struct sigaction action = HandlerAction();
   for (std::size_t i = 0; i < std::size(kWatched); ++i) {
@@ -71,13 +84,22 @@ DeviceSignals::~DeviceSignals() {
   if (wakeFd_ < 0) return;
   close(wakeFd_);
   close(wakeWriteFd);
+  close(endingFd_);
+  close(endingWriteFd);
   wakeWriteFd = -1;
+  endingWriteFd = -1;
 }
 
-void DeviceSignals::Woken() {
+namespace {
+void Drain(int fd) {
   char bytes[64];
-  while (read(wakeFd_, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes)) {
+  while (read(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes)) {
   }
+}
+}  // namespace
+
+void DeviceSignals::Woken() {
+  Drain(wakeFd_);
   Collect();
 }
 
@@ -90,6 +112,7 @@ void DeviceSignals::Collect() { noted_ |= arrived.exchange(0); }
 std::optional<ConsoleInput> DeviceSignals::Take() {
   if (arrived.load(std::memory_order_relaxed) != 0) Collect();
   if ((noted_ & (kCloseBit | kBreakBit)) == 0) return std::nullopt;
+  Drain(endingFd_);
   // Closing outranks a break: it ends the program either way.
   if (TakeNoted(kCloseBit)) return ConsoleInput::CloseRequest();
   if (TakeNoted(kBreakBit)) return ConsoleInput::BreakSignal();

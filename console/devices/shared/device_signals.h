@@ -30,6 +30,9 @@ class DeviceSignals {
 
   // Readable when a signal came, for poll().
   int Descriptor() const { return wakeFd_; }
+  // Readable when a break or a close came, until Take gives it: for a wait outside the console,
+  // which a resize or a continue must not end.
+  int EndingDescriptor() const { return endingFd_; }
   // Whether a signal came that Take has not given yet; costs no system call. A wait that a byte
   // ended asks it before reading: the handler runs after poll has looked at its descriptors.
   bool Arrived() const;
@@ -52,6 +55,7 @@ class DeviceSignals {
   bool TakeNoted(unsigned bit);
 
   int wakeFd_ = -1;
+  int endingFd_ = -1;
   unsigned noted_ = 0;  // taken from the handler, not yet from the device
 };
 

@@ -33,7 +33,7 @@ class StreamDevice final : public ConsoleDevice {
   bool ShowMessageBox(std::string_view message) override;
   void Close() override;
   std::string_view OutputFailure() const override { return failure_; }
-  int SignalDescriptor() const override { return signals_.Descriptor(); }
+  int SignalDescriptor() const override { return signals_.EndingDescriptor(); }
 
  private:
   enum class Written { kAll, kInterrupted, kFailed };

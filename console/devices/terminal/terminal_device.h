@@ -41,7 +41,7 @@ class TerminalDevice final : public ConsoleDevice {
   void Close() noexcept override;
   // A text agent of the system's may ask in the terminal while the console lends it.
   OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kTerminal; }
-  int SignalDescriptor() const noexcept override { return signals_.Descriptor(); }
+  int SignalDescriptor() const noexcept override { return signals_.EndingDescriptor(); }
   void LendTerminal() noexcept override;
   void ReclaimTerminal() noexcept override;
 

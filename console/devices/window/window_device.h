@@ -40,7 +40,7 @@ class WindowDevice final : public ConsoleDevice {
   void Paste(PasteSource source) noexcept override { window_.Paste(source); }
   void Zoom(ZoomStep step) noexcept override { window_.Zoom(step); }
   OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
-  int SignalDescriptor() const noexcept override { return signals_.Descriptor(); }
+  int SignalDescriptor() const noexcept override { return signals_.EndingDescriptor(); }
 
  private:
   static void OnSignal(int descriptor, void* device);
