@@ -111,6 +111,21 @@ class OrcaSession:
         if not self.wait_for(self.spoken, START_TIME_OUT):
             self.close()
             raise TimeoutError('Orca did not start: ' + self.log_text()[-2000:])
+        self.warm_up()
+
+    def warm_up(self):
+        """Shows Orca one window before the tests: on a busy machine a freshly started Orca 48
+        can still be settling when the first application it meets registers, and miss that
+        application's first saying, as it would not after a user's session has run a while."""
+        heard = len(self.spoken())
+        window = subprocess.Popen([RECKON, '--window'], env=dict(self.env, KORVADEL_WINDOW='gtk'),
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        self.wait_for(lambda: any(without_blanks(PROMPT) in without_blanks(saying)
+                                  for saying in self.spoken()[heard:]))
+        window.kill()
+        window.wait()
+        time.sleep(SETTLE)
 
     def start(self, argv):
         name = os.path.basename(argv[0])
