@@ -23,6 +23,8 @@ constexpr int kPasteQuietMs = 1000;
 // Long enough to read the hint how to close, over a row of the screen, after a break.
 constexpr auto kBreakHintShown = std::chrono::seconds(5);
 constexpr std::size_t kReadSize = 256;
+// A paste comes in a burst that fills the terminal's input buffer: it is read a buffer at a time.
+constexpr std::size_t kPasteReadSize = 4096;
 }  // namespace
 
 std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& whyNot) {
@@ -118,10 +120,7 @@ std::optional<TerminalInput> TerminalDevice::NextInput(bool wait) {
       Resize();
       return TerminalInput::Of(ConsoleInput::Resized());
     }
-    while (unreadNext_ < unread_.size()) {
-      const auto byte = static_cast<std::uint8_t>(unread_[unreadNext_++]);
-      if (const auto input = decoder_.Feed(byte)) return input;
-    }
+    if (auto input = decoder_.FeedFrom(unread_, unreadNext_)) return input;
     if (hungUp_) return TerminalInput::Of(ConsoleInput::CloseRequest());
     switch (ReadInput(wait)) {
       case Read::kNothing:
@@ -155,8 +154,8 @@ TerminalDevice::Read TerminalDevice::ReadInput(bool wait) {
     return Read::kSomething;
   }
   if ((fds[0].revents & POLLIN) != 0) {
-    char bytes[kReadSize];
-    const ssize_t got = read(inputFd_, bytes, sizeof bytes);
+    char bytes[kPasteReadSize];
+    const ssize_t got = read(inputFd_, bytes, decoder_.Pasting() ? kPasteReadSize : kReadSize);
     if (got > 0) {
       unread_.assign(bytes, static_cast<std::size_t>(got));
       unreadNext_ = 0;

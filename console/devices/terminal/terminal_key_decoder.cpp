@@ -145,6 +145,22 @@ std::optional<TerminalInput> TerminalKeyDecoder::Feed(std::uint8_t byte) {
   return std::nullopt;
 }
 
+std::optional<TerminalInput> TerminalKeyDecoder::FeedFrom(std::string_view bytes,
+                                                          std::size_t& next) {
+  while (next < bytes.size()) {
+    // Text up to the next Escape is kept as FeedPaste keeps it, without a call for each byte.
+    if (state_ == State::kPaste && pasteEndSeen_ == 0) {
+      const std::string_view rest = bytes.substr(next);
+      const std::size_t text = std::min(rest.find(static_cast<char>(kEscape)), rest.size());
+      KeepPasted(rest.substr(0, text));
+      next += text;
+      if (next == bytes.size()) break;
+    }
+    if (auto input = Feed(static_cast<std::uint8_t>(bytes[next++]))) return input;
+  }
+  return std::nullopt;
+}
+
 std::optional<TerminalInput> TerminalKeyDecoder::FeedGround(std::uint8_t byte) {
   if (byte == kEscape) {
     utf8_ = Utf8Decoder();

@@ -21,6 +21,10 @@ namespace korvadel {
 class TerminalKeyDecoder {
  public:
   std::optional<TerminalInput> Feed(std::uint8_t byte);
+  // Feeds `bytes` from `next` on, `next` moving past each, up to the first input, which it gives;
+  // none once every byte is fed. The same as feeding them one by one, but a paste's text comes a
+  // run at a time, found by a search for the Escape that may begin its end.
+  std::optional<TerminalInput> FeedFrom(std::string_view bytes, std::size_t& next);
   // Midway through an escape sequence.
   bool Pending() const { return state_ != State::kGround && state_ != State::kPaste; }
   // Midway through a bracketed paste, which may take longer than a sequence.

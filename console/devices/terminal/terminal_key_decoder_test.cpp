@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input_policy.h"
@@ -50,12 +52,25 @@ std::string Describe(const TerminalInput& input) {
   return "?";
 }
 
+void Note(const std::optional<TerminalInput>& input, std::vector<std::string>& inputs) {
+  // A character Windows-1252 lacks, the console drops.
+  if (input && Describe(*input) != "none") inputs.push_back(Describe(*input));
+}
+
 std::vector<std::string> Decode(TerminalKeyDecoder& decoder, const std::string& bytes) {
   std::vector<std::string> inputs;
-  for (const char b : bytes) {
-    const auto input = decoder.Feed(static_cast<std::uint8_t>(b));
-    // A character Windows-1252 lacks, the console drops.
-    if (input && Describe(*input) != "none") inputs.push_back(Describe(*input));
+  for (const char b : bytes) Note(decoder.Feed(static_cast<std::uint8_t>(b)), inputs);
+  return inputs;
+}
+
+// The same bytes as the device decodes them, read `readSize` at a time.
+std::vector<std::string> DecodeInReads(const std::string& bytes, std::size_t readSize) {
+  TerminalKeyDecoder decoder;
+  std::vector<std::string> inputs;
+  for (std::size_t start = 0; start < bytes.size(); start += readSize) {
+    const std::string_view read = std::string_view(bytes).substr(start, readSize);
+    std::size_t next = 0;
+    while (next < read.size()) Note(decoder.FeedFrom(read, next), inputs);
   }
   return inputs;
 }
@@ -101,6 +116,13 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
       // One longer than the paste's limit is cut there, its end still found.
       {"\x1b[200~" + std::string(100000, '7') + "\x1b[201~\x03",
        {"paste " + std::string(65536, '7'), "03"}},
+      // A character cut by the limit is cut there too.
+      {"\x1b[200~" + std::string(65535, '7') + "\xC3\xA9\x1b[201~",
+       {"paste " + std::string(65535, '7') + "\xC3"}},
+      // Line ends, Backspaces, Ctrl+C and characters of any length are the paste's text.
+      {"\x1b[200~1\r2\x08\x7F\x03\xC3\xA9\xE2\x82\xAC\x1b[201~",
+       {"paste 1\r2\x08\x7F\x03\xC3\xA9\xE2\x82\xAC"}},
+      {"\x1b[200~a\x1b[20x\x1b\x1b[201~x", {"paste a\x1b[20x\x1b", "78"}},
       {"\x1b[[Dx", {"78"}},
       {"\x1bOPx", {"78"}},
       {"\x1b[" + std::string(40, '1') + "Ax", {"78"}},
@@ -145,6 +167,11 @@ TEST(TerminalKeyDecoderTest, TurnsBytesIntoInputs) {
     TerminalKeyDecoder decoder;
     EXPECT_EQ(Decode(decoder, c.bytes), c.inputs) << testing::PrintToString(c.bytes);
     EXPECT_FALSE(decoder.Pending()) << testing::PrintToString(c.bytes);
+    // Read in pieces, their edges anywhere, a paste's text a run at a time.
+    for (const std::size_t readSize : {1, 2, 3, 5, 7, 256, 4096}) {
+      EXPECT_EQ(DecodeInReads(c.bytes, readSize), c.inputs)
+          << testing::PrintToString(c.bytes) << " read " << readSize << " at a time";
+    }
   }
 }
 
