@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "session_bus.h"
+
 namespace korvadel {
 
 namespace {
@@ -84,20 +86,6 @@ Answer BusAnswers(const std::string& address, const timespec& deadline) {
   return answer;
 }
 
-// The session bus's address, named in the environment for all that follows. Left unnamed, GLib
-// runs dbus-launch to find it on the X display for every connection: GDK's file portal and GTK's
-// accessibility bridge each waited for one before the window's first frame.
-std::string NamedSessionBus() {
-  const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (named != nullptr && *named != '\0') return named;
-  gchar* found = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (found == nullptr) return "";
-  std::string address = found;
-  g_free(found);
-  setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-  return address;
-}
-
 // The accessibility bus's address as the session bus's launcher gives it, asked within the
 // bound; empty when there is none, and unset when the launcher did not answer in time.
 std::optional<std::string> AddressFromSessionBus(const timespec& deadline) {
@@ -136,7 +124,7 @@ void ShunMuteAccessibilityBus(const char* program) {
   std::optional<std::string> address = given != nullptr ? given : "";
   if (address->empty()) {
     // GTK asks the session bus's launcher, and the session bus can be as mute.
-    const std::string session = NamedSessionBus();
+    const std::string session = NameSessionBus();
     if (session.empty()) return;
     address = BusAnswers(session, deadline) == Answer::kMute ? std::nullopt
                                                              : AddressFromSessionBus(deadline);
