@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "session_bus.h"
+
 namespace korvadel {
 
 namespace {
@@ -87,14 +89,17 @@ Answer BusAnswers(const std::string& address, const timespec& deadline) {
 // The accessibility bus's address as the session bus's launcher gives it, asked within the
 // bound; empty when there is none, and unset when the launcher did not answer in time.
 std::optional<std::string> AddressFromSessionBus(const timespec& deadline) {
-  GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  // Kept for the run: GDK asks the session bus for its file portal as GTK starts, and takes this
+  // connection while it lives rather than opening one more. The session bus's end is no reason to
+  // end the program, as it is for GLib's own connections.
+  GDBusConnection* const session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
   if (session == nullptr) return "";
+  g_dbus_connection_set_exit_on_close(session, FALSE);
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_sync(
       session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
       G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, std::max(1, MillisecondsLeft(deadline)),
       nullptr, &error);
-  g_object_unref(session);
   if (reply == nullptr) {
     const bool late = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT);
     g_error_free(error);
@@ -119,8 +124,8 @@ void ShunMuteAccessibilityBus(const char* program) {
   std::optional<std::string> address = given != nullptr ? given : "";
   if (address->empty()) {
     // GTK asks the session bus's launcher, and the session bus can be as mute.
-    const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (session == nullptr || *session == '\0') return;
+    const std::string session = NameSessionBus();
+    if (session.empty()) return;
     address = BusAnswers(session, deadline) == Answer::kMute ? std::nullopt
                                                              : AddressFromSessionBus(deadline);
     if (address && address->empty()) return;  // no bus: GTK goes on without one

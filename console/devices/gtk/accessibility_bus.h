@@ -6,7 +6,8 @@ namespace korvadel {
 // that accepts and never answers would freeze the window before its first event. Before GTK
 // starts, this asks the bus GTK would use for its greeting, within a bound; a bus that does not
 // answer leaves the window without accessibility, said once on standard error as `program`'s.
-// With no bus to be found, GTK is left to look for itself.
+// A session bus the environment does not name is found once and named there for GTK. With no bus to
+// be found, GTK is left to look for itself.
 void ShunMuteAccessibilityBus(const char* program);
 
 }  // namespace korvadel

@@ -6,6 +6,7 @@ xdotool types into the window as a user would."""
 import atexit
 import ctypes
 import os
+import pwd
 import re
 import shutil
 import signal
@@ -101,22 +102,62 @@ class XEvent(ctypes.Structure):
                 ('data', ctypes.c_long * 5), ('pad', ctypes.c_long * 12)]
 
 
+def x11():
+    """libX11, with the prototypes of the calls the tests make."""
+    library = ctypes.CDLL('libX11.so.6')
+    display, xid, text = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p
+    library.XOpenDisplay.restype = display
+    library.XOpenDisplay.argtypes = [text]
+    library.XInternAtom.restype = xid
+    library.XInternAtom.argtypes = [display, text, ctypes.c_int]
+    library.XSendEvent.argtypes = [display, xid, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(XEvent)]
+    library.XDefaultRootWindow.restype = xid
+    library.XDefaultRootWindow.argtypes = [display]
+    library.XCreateSimpleWindow.restype = xid
+    library.XCreateSimpleWindow.argtypes = [display, xid] + [ctypes.c_int] * 2 + \
+        [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+    library.XChangeProperty.argtypes = [display, xid, xid, xid, ctypes.c_int, ctypes.c_int, text,
+                                        ctypes.c_int]
+    library.XSetSelectionOwner.argtypes = [display, xid, xid, ctypes.c_ulong]
+    library.XSync.argtypes = [display, ctypes.c_int]
+    library.XCloseDisplay.argtypes = [display]
+    return library
+
+
 def send_close(display, window):
     """What a window manager's Close sends a window: WM_DELETE_WINDOW."""
-    x11 = ctypes.CDLL('libX11.so.6')
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(XEvent)]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    connection = x11.XOpenDisplay(display.encode())
+    library = x11()
+    connection = library.XOpenDisplay(display.encode())
     event = XEvent(type=33, window=window, format=32,  # ClientMessage
-                   message_type=x11.XInternAtom(connection, b'WM_PROTOCOLS', 0))
-    event.data[0] = x11.XInternAtom(connection, b'WM_DELETE_WINDOW', 0)
-    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
-    x11.XCloseDisplay(connection)  # flushes
+                   message_type=library.XInternAtom(connection, b'WM_PROTOCOLS', 0))
+    event.data[0] = library.XInternAtom(connection, b'WM_DELETE_WINDOW', 0)
+    library.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    library.XCloseDisplay(connection)  # flushes
+
+
+def keep_session_bus_on(display, address):
+    """Keeps `address` on the display as dbus-launch keeps a session bus it started there: on a
+    window owning the selection named for the user and the machine. Gives the connection to close,
+    which takes the record away."""
+    for path in ['/var/lib/dbus/machine-id', '/etc/machine-id']:
+        if os.path.exists(path):
+            with open(path) as machine_id:
+                machine = machine_id.read().strip()
+            break
+    user = pwd.getpwuid(os.getuid()).pw_name
+    library = x11()
+    connection = library.XOpenDisplay(display.encode())
+    owner = library.XCreateSimpleWindow(connection, library.XDefaultRootWindow(connection),
+                                        0, 0, 1, 1, 0, 0, 0)
+    library.XChangeProperty(connection, owner,
+                            library.XInternAtom(connection, b'_DBUS_SESSION_BUS_ADDRESS', 0),
+                            31, 8, 0, address.encode(), len(address))  # XA_STRING, replaced
+    selection = f'_DBUS_SESSION_BUS_SELECTION_{user}_{machine}'.encode()
+    library.XSetSelectionOwner(connection, library.XInternAtom(connection, selection, 0), owner,
+                               0)  # CurrentTime
+    library.XSync(connection, 0)
+    return lambda: library.XCloseDisplay(connection)
 
 
 class GtkWindowAccessibilityTest(unittest.TestCase):
@@ -147,12 +188,16 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         self.program.stderr.close()
         self.program = None
 
-    def open_reckon(self, server=None):
-        """Starts reckon in its GTK window, on the test's X server or on `server`; gives its
-        frame, once a screen reader finds it."""
+    def open_reckon(self, server=None, **changes):
+        """Starts reckon in its GTK window, on the test's X server or on `server`, with the
+        environment's `changes` (None unsets); gives its frame, once a screen reader finds it."""
         self.display = (server or self.server).display
         env = dict(os.environ, DISPLAY=self.display, KORVADEL_WINDOW='gtk')
-        env.pop('WAYLAND_DISPLAY', None)
+        for name, value in dict({'WAYLAND_DISPLAY': None}, **changes).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.program = subprocess.Popen([RECKON, '--window'], env=env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         frame = poll_until(lambda: self.frame_named(CAPTION))
@@ -400,6 +445,24 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
                 end(server)
                 self.assertEqual(self.finish(), exit_code)
                 self.end_program()
+
+    def test_an_unnamed_session_bus_is_found_where_dbus_launch_keeps_it(self):
+        # With an empty PATH there is no dbus-launch to run, and without the root's AT_SPI_BUS no
+        # other way to the accessibility bus: the window finds the test's session bus, and
+        # through it the accessibility bus, only by what the display keeps.
+        self.addCleanup(keep_session_bus_on(self.server.display,
+                                            os.environ['DBUS_SESSION_BUS_ADDRESS']))
+        xprop = ['xprop', '-display', self.server.display, '-root']
+        kept = run(xprop + ['AT_SPI_BUS'], 'xprop', check=True, capture_output=True).stdout
+        found = re.search(rb'= "(.*)"', kept)
+        if found:
+            self.addCleanup(run, xprop + ['-f', 'AT_SPI_BUS', '8s', '-set', 'AT_SPI_BUS',
+                                          found.group(1).decode()], 'xprop', check=True)
+            run(xprop + ['-remove', 'AT_SPI_BUS'], 'xprop', check=True)
+        empty = tempfile.TemporaryDirectory()
+        self.addCleanup(empty.cleanup)
+        frame = self.open_reckon(DBUS_SESSION_BUS_ADDRESS=None, PATH=empty.name)
+        self.assertEqual(len(self.rows(self.screen_text(frame))), ROWS)
 
     def test_a_mute_accessibility_bus_leaves_the_window_without_it_and_every_end_reachable(self):
         for end in [signal.SIGTERM, signal.SIGHUP, 'ctrl+q']:
