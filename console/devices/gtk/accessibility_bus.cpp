@@ -87,7 +87,9 @@ Answer BusAnswers(const std::string& address, const timespec& deadline) {
 }
 
 // The accessibility bus's address as the session bus's launcher gives it, asked within the
-// bound; empty when there is none, and unset when the launcher did not answer in time.
+// bound; empty when there is no launcher, and unset when the launcher did not answer in time or
+// answered with an error: GTK 4.18 crashes before its window shows when the launcher's answer to
+// the same question is an error.
 std::optional<std::string> AddressFromSessionBus(const timespec& deadline) {
   // Kept for the run: GDK asks the session bus for its file portal as GTK starts, and takes this
   // connection while it lives rather than opening one more. The session bus's end is no reason to
@@ -101,10 +103,11 @@ std::optional<std::string> AddressFromSessionBus(const timespec& deadline) {
       G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, std::max(1, MillisecondsLeft(deadline)),
       nullptr, &error);
   if (reply == nullptr) {
-    const bool late = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT);
+    const bool none = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
+                      g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
     g_error_free(error);
-    if (late) return std::nullopt;
-    return "";
+    if (none) return "";
+    return std::nullopt;
   }
   const char* address = nullptr;
   g_variant_get(reply, "(&s)", &address);

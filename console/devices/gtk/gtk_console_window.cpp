@@ -85,8 +85,10 @@ GtkConsoleWindow::GtkConsoleWindow(double scale, const char* desktopId,
                    G_CALLBACK(OnMiddlePress), this);
   g_signal_connect(ClickOf(screen_.Widget(), GDK_BUTTON_SECONDARY), "pressed",
                    G_CALLBACK(OnMenuPress), this);
-  g_signal_connect(ClickOf(screen_.Widget(), GDK_BUTTON_PRIMARY), "released", G_CALLBACK(OnRelease),
-                   this);
+  // A click's caret goes back to the console's cursor once no further click can join it: GTK 4.18
+  // forgets a double click's word when the caret moves between its clicks.
+  g_signal_connect(ClickOf(screen_.Widget(), GDK_BUTTON_PRIMARY), "stopped",
+                   G_CALLBACK(OnClicksDone), this);
   // Where the view is, the console decides, in whole cells.
   for (GtkAdjustment* adjustment : {Vertical(scroller_), Horizontal(scroller_)}) {
     g_signal_connect(adjustment, "value-changed", G_CALLBACK(OnViewMoved), this);
@@ -236,7 +238,7 @@ void GtkConsoleWindow::OnMenuPress(GtkGestureClick* click, int, double, double, 
   gtk_gesture_set_state(GTK_GESTURE(click), GTK_EVENT_SEQUENCE_CLAIMED);
 }
 
-void GtkConsoleWindow::OnRelease(GtkGestureClick*, int, double, double, gpointer self) {
+void GtkConsoleWindow::OnClicksDone(GtkGestureClick*, gpointer self) {
   static_cast<GtkConsoleWindow*>(self)->screen_.ReturnCaret();
 }
 

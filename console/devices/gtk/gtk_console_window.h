@@ -55,7 +55,7 @@ class GtkConsoleWindow {
   static gboolean OnScroll(GtkEventControllerScroll* scroll, double dx, double dy, gpointer self);
   static void OnMiddlePress(GtkGestureClick* click, int presses, double x, double y, gpointer self);
   static void OnMenuPress(GtkGestureClick* click, int presses, double x, double y, gpointer self);
-  static void OnRelease(GtkGestureClick* click, int presses, double x, double y, gpointer self);
+  static void OnClicksDone(GtkGestureClick* click, gpointer self);
 
   std::deque<ConsoleInput>& inputs_;
   const double scale_;
