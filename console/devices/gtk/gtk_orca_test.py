@@ -185,12 +185,29 @@ class OrcaSpeaksTheWindowTest(unittest.TestCase):
         cls.session.close()
 
     def setUp(self):
+        self.start_program()
+        self.addCleanup(self.end_program)
+
+    def start_program(self):
         self.heard_before = len(self.session.spoken())
         self.program = subprocess.Popen([RECKON, '--window'],
                                         env=dict(self.session.env, KORVADEL_WINDOW='gtk'),
                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE)
-        self.addCleanup(self.end_program)
+
+    def assert_heard_at_open(self):
+        """The prompt at open. On a busy machine Orca 48 sometimes takes the window's activation
+        and then misses the screen's first focus, saying the caption alone (see
+        docs/accessibility.md): such an open is tried once more, in a new window."""
+        for _ in range(2):
+            if self.session.wait_for(lambda: any(without_blanks(PROMPT) in without_blanks(saying)
+                                                 for saying in self.heard())):
+                break
+            print('Orca missed the screen at open, said only ' + repr(self.heard()) +
+                  '; opening again', file=sys.stderr)
+            self.end_program()
+            self.start_program()
+        self.assert_heard(PROMPT, 'the prompt at open')
 
     def end_program(self):
         if self.program.poll() is None:
@@ -220,7 +237,7 @@ class OrcaSpeaksTheWindowTest(unittest.TestCase):
                        env=self.session.env, timeout=TIME_OUT)
 
     def test_the_prompts_typed_keys_and_answer_are_said_once_each(self):
-        self.assert_heard(PROMPT, 'the prompt at open')
+        self.assert_heard_at_open()
         self.press('shift+a', 'Return')
         self.assert_heard('1st Numeric Value  :', "the first number's prompt")
         self.press('1', '2', 'Return', '3', '0', 'Return')
@@ -232,7 +249,7 @@ class OrcaSpeaksTheWindowTest(unittest.TestCase):
         self.assertEqual(self.program.stderr.read(), b'')
 
     def test_the_error_box_is_said_as_it_appears(self):
-        self.assert_heard(PROMPT, 'the prompt at open')
+        self.assert_heard_at_open()
         self.press('shift+a', 'Return', '1', '2', 'x', 'Return')
         self.assert_heard('Runtime error 106 at ', "the error box's message")
         # Orca 43 says "alert." on its own, Orca 48 "alert" before the message.
@@ -241,7 +258,7 @@ class OrcaSpeaksTheWindowTest(unittest.TestCase):
         self.assertEqual(self.program.wait(TIME_OUT), 106)
 
     def test_the_inactive_caption_is_said_after_a_break(self):
-        self.assert_heard(PROMPT, 'the prompt at open')
+        self.assert_heard_at_open()
         # Orca 43 says a caption's change only of the window it saw becoming active, and with
         # GTK 4.8 it sometimes misses the activation at open: then it also said no caption.
         version = subprocess.run(['orca', '--version'], capture_output=True, text=True,
