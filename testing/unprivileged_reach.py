@@ -1,7 +1,9 @@
 """Whether the unprivileged user that testing/run_unprivileged runs programs as can run a program
 of the build tree: a tree on a FUSE or private mount, or under a folder closed to others, is out
-of its reach. A test that needs it then skips, saying why, with CTest's SKIP_RETURN_CODE."""
+of its reach. A test that needs it then skips, saying why, with CTest's SKIP_RETURN_CODE; so does
+a test whose tools are not installed."""
 
+import shutil
 import sys
 
 from child_waits import run
@@ -24,6 +26,12 @@ def why_unreachable(run_unprivileged, program):
 def skip(reason):
     print('skipped: ' + reason)
     sys.exit(SKIPPED)
+
+
+def skip_unless_installed(tools):
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        skip('not installed: ' + ' '.join(missing))
 
 
 def skip_unless_reachable(run_unprivileged, program):

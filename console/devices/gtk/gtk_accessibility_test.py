@@ -16,7 +16,6 @@ import tempfile
 import time
 import unittest
 
-SKIPPED = 77
 NEEDED = ['Xvfb', 'xdotool', 'xclip', 'xprop', 'dbus-run-session', '/usr/libexec/at-spi-bus-launcher']
 
 RECKON = os.environ['RECKON_PATH']
@@ -28,17 +27,13 @@ TYPE_AHEAD = 64  # keys the console keeps that it has not taken yet
 CLOSED = 255
 
 
-def missing_tools():
-    return [tool for tool in NEEDED if shutil.which(tool) is None]
-
+from unprivileged_reach import skip_unless_installed  # noqa: E402
 
 if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
     # A session bus of the test's own, so that no desktop's assistive technologies see the window
     # and the window sees no desktop's settings; and a runtime folder of its own, where the
     # accessibility bus puts its socket, which another run beside it would otherwise take over.
-    if missing_tools():
-        print('skipped: not installed: ' + ' '.join(missing_tools()))
-        sys.exit(SKIPPED)
+    skip_unless_installed(NEEDED)
     os.execvpe('dbus-run-session', ['dbus-run-session', '--', sys.executable] + sys.argv,
                dict(os.environ, KRV_PRIVATE_SESSION='1',
                     XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix='krv-a11y-')))

@@ -18,7 +18,6 @@ import time
 import tty
 import unittest
 
-SKIPPED = 77
 NEEDED = ['Xvfb', 'xdotool', 'openbox', 'orca', 'speech-dispatcher', 'dbus-run-session', 'pgrep',
           '/usr/libexec/at-spi-bus-launcher']
 RECKON = os.environ.get('RECKON_PATH', '/usr/bin/reckon')
@@ -35,19 +34,15 @@ def without_blanks(text):
     return re.sub(r'\s+', '', text)
 
 
-def missing_tools():
-    return [tool for tool in NEEDED if shutil.which(tool) is None]
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from unprivileged_reach import skip, skip_unless_installed  # noqa: E402  (beside or on PYTHONPATH)
 
 if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
-    if missing_tools():
-        print('skipped: not installed: ' + ' '.join(missing_tools()))
-        sys.exit(SKIPPED)
+    skip_unless_installed(NEEDED)
     # Orca will not start while another Orca of the same user runs, whoever started it.
     if subprocess.run(['pgrep', '-u', str(os.getuid()), '-x', 'orca'], stdout=subprocess.DEVNULL,
                       check=False).returncode == 0:
-        print('skipped: another Orca runs as this user')
-        sys.exit(SKIPPED)
+        skip('another Orca runs as this user')
     # A home and XDG folders of the test's own, so that Orca and speech-dispatcher read and write
     # no one's settings; removed after the run.
     home = tempfile.mkdtemp(prefix='korvadel-orca-')
@@ -63,8 +58,7 @@ if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
         shutil.rmtree(home, ignore_errors=True)
     sys.exit(run.returncode)
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from private_x_server import PrivateXServer  # noqa: E402  (beside this file or on PYTHONPATH)
+from private_x_server import PrivateXServer  # noqa: E402
 
 FOLDER = os.environ['KRV_PRIVATE_SESSION']
 # Speech goes to ALSA's null device: speech-dispatcher's own settings, with espeak-ng only.
