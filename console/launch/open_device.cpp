@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t kReasonSize = 256;
 
 // The window plugins this build has, each under the prefix; null where it has none.
-#ifdef KRV_WINDOW_PLUGIN
-constexpr const char* kFltkWindowPlugin = KRV_WINDOW_PLUGIN;
+#ifdef KRV_FLTK_WINDOW_PLUGIN
+constexpr const char* kFltkWindowPlugin = KRV_FLTK_WINDOW_PLUGIN;
 #else
 constexpr const char* kFltkWindowPlugin = nullptr;
 #endif

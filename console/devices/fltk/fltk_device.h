@@ -5,12 +5,12 @@
 #include <string>
 
 #include "console_device.h"
-#include "console_window.h"
 #include "device_signals.h"
+#include "fltk_console_window.h"
+#include "fltk_message_box.h"
 #include "icon_shape.h"
 #include "loop_watch.h"
 #include "queued_inputs.h"
-#include "window_message_box.h"
 #include "x_faults.h"
 
 namespace korvadel {
@@ -19,15 +19,15 @@ namespace korvadel {
 // when the console asks for events, so keys, breaks and Close take effect while it waits for a
 // key and after each output; a signal, also while FLTK waits for the X server. Nothing it does
 // throws: it runs inside the plugin.
-class WindowDevice final : public ConsoleDevice {
+class FltkDevice final : public ConsoleDevice {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi); `programName` names the
   // program in its messages, `desktopId` is the name of its launcher.
-  WindowDevice(double scale, const char* programName, const char* desktopId,
-               std::span<const IconShape> iconMark);
-  ~WindowDevice() override;
-  WindowDevice(const WindowDevice&) = delete;
-  WindowDevice& operator=(const WindowDevice&) = delete;
+  FltkDevice(double scale, const char* programName, const char* desktopId,
+             std::span<const IconShape> iconMark);
+  ~FltkDevice() override;
+  FltkDevice(const FltkDevice&) = delete;
+  FltkDevice& operator=(const FltkDevice&) = delete;
 
   void ShowTitle(std::string_view title) noexcept override;
   void ShowScreen(const ScreenView& view) noexcept override { window_.Show(view); }
@@ -50,8 +50,8 @@ class WindowDevice final : public ConsoleDevice {
   LoopWatch watch_;
   QueuedInputs inputs_;
   XFaults faults_;
-  ConsoleWindow window_;
-  std::optional<WindowMessageBox> box_;
+  FltkConsoleWindow window_;
+  std::optional<FltkMessageBox> box_;
 };
 
 }  // namespace korvadel

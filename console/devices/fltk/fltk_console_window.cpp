@@ -1,4 +1,4 @@
-#include "console_window.h"
+#include "fltk_console_window.h"
 
 #include <FL/Fl.H>
 
@@ -27,11 +27,12 @@ Fl_Color Background() {
 }
 }  // namespace
 
-ConsoleWindow::ConsoleWindow(double scale, const char* desktopId, std::deque<ConsoleInput>& inputs)
-    : ConsoleWindow(scale, LoadCellFont(FontSizeFor(scale, 0)), desktopId, inputs) {}
+FltkConsoleWindow::FltkConsoleWindow(double scale, const char* desktopId,
+                                     std::deque<ConsoleInput>& inputs)
+    : FltkConsoleWindow(scale, LoadCellFont(FontSizeFor(scale, 0)), desktopId, inputs) {}
 
-ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* desktopId,
-                             std::deque<ConsoleInput>& inputs)
+FltkConsoleWindow::FltkConsoleWindow(double scale, const CellFont& font, const char* desktopId,
+                                     std::deque<ConsoleInput>& inputs)
     : Fl_Window(ScreenBuffer::kColumns * font.width + 2 * MarginFor(scale),
                 ScreenBuffer::kRows * font.height + 2 * MarginFor(scale)),
       inputs_(inputs),
@@ -56,12 +57,12 @@ ConsoleWindow::ConsoleWindow(double scale, const CellFont& font, const char* des
   callback(OnClose, this);
 }
 
-ConsoleWindow::~ConsoleWindow() {
+FltkConsoleWindow::~FltkConsoleWindow() {
   Fl::remove_timeout(OnBlink, this);
   Fl::remove_timeout(OnEdgeScroll, this);
 }
 
-void ConsoleWindow::FitToCells() {
+void FltkConsoleWindow::FitToCells() {
   const CellFont& font = grid_.Font();
   const int scrollbarSize = Fl::scrollbar_size();
   const int width = grid_.w() + 2 * margin_;
@@ -76,13 +77,13 @@ void ConsoleWindow::FitToCells() {
        std::clamp(screenHeight, minimumHeight, height));
 }
 
-void ConsoleWindow::resize(int x, int y, int width, int height) {
+void FltkConsoleWindow::resize(int x, int y, int width, int height) {
   const bool resized = width != w() || height != h();
   Fl_Window::resize(x, y, width, height);
   if (resized) inputs_.push_back(ConsoleInput::Resized());
 }
 
-void ConsoleWindow::Show(const ScreenView& view) {
+void FltkConsoleWindow::Show(const ScreenView& view) {
   grid_.Update(view.screen);
   phase_ = view.phase;
   if (!shown()) {
@@ -103,24 +104,24 @@ void ConsoleWindow::Show(const ScreenView& view) {
   if (selecting_) ExtendSelection();
 }
 
-void ConsoleWindow::ShowTitle(const std::string& utf8) {
+void FltkConsoleWindow::ShowTitle(const std::string& utf8) {
   title_ = utf8;
   copy_label(title_.c_str());
   ShowCaption(*this, title_);
 }
 
-CellExtent ConsoleWindow::VisibleCells() const {
+CellExtent FltkConsoleWindow::VisibleCells() const {
   const Extent visible =
       VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
   const CellFont& font = grid_.Font();
   return {std::max(1, visible.height / font.height), std::max(1, visible.width / font.width)};
 }
 
-double ConsoleWindow::CellScale() const {
+double FltkConsoleWindow::CellScale() const {
   return static_cast<double>(FontSizeFor(scale_, zoomStep_)) / FontSizeFor(1, 0);
 }
 
-std::optional<Band> ConsoleWindow::TypedRows() const {
+std::optional<Band> FltkConsoleWindow::TypedRows() const {
   const int height = grid_.Font().height;
   const int cursorTop = grid_.y() + grid_.CursorRow() * height;
   const Extent shown =
@@ -131,14 +132,14 @@ std::optional<Band> ConsoleWindow::TypedRows() const {
   return Band{top, bottom - top};
 }
 
-void ConsoleWindow::CopySelection() {
+void FltkConsoleWindow::CopySelection() {
   const std::string text = grid_.SelectionText();
   if (!text.empty()) Fl::copy(text.data(), static_cast<int>(text.size()), 1);
 }
 
-void ConsoleWindow::Paste(PasteSource source) { paste_.Request(source); }
+void FltkConsoleWindow::Paste(PasteSource source) { paste_.Request(source); }
 
-void ConsoleWindow::Zoom(ZoomStep step) {
+void FltkConsoleWindow::Zoom(ZoomStep step) {
   const int zoomStep = ZoomStepAfter(zoomStep_, step);
   if (zoomStep == zoomStep_) return;
   zoomStep_ = zoomStep;
@@ -150,7 +151,7 @@ void ConsoleWindow::Zoom(ZoomStep step) {
 
 // The caret blinks only while the dialogue waits for a key in the focused window: an idle window
 // has no timer.
-void ConsoleWindow::ShowCaret() {
+void FltkConsoleWindow::ShowCaret() {
   CaretLook look = CaretLook::kSolid;
   if (phase_ == DialoguePhase::kInactive) {
     look = CaretLook::kHidden;
@@ -164,12 +165,12 @@ void ConsoleWindow::ShowCaret() {
   if (look == CaretLook::kBlinking) Fl::add_timeout(kBlinkSeconds, OnBlink, this);
 }
 
-void ConsoleWindow::OnBlink(void* window) {
-  static_cast<ConsoleWindow*>(window)->grid_.Blink();
+void FltkConsoleWindow::OnBlink(void* window) {
+  static_cast<FltkConsoleWindow*>(window)->grid_.Blink();
   Fl::repeat_timeout(kBlinkSeconds, OnBlink, window);
 }
 
-int ConsoleWindow::handle(int event) {
+int FltkConsoleWindow::handle(int event) {
   switch (event) {
     case FL_FOCUS:
     case FL_UNFOCUS:
@@ -192,7 +193,7 @@ int ConsoleWindow::handle(int event) {
 
 // The wheel and the middle button are the console's to mean; a left press, a drag and its
 // release select cells, as in a terminal window. A scroll bar takes its own presses.
-int ConsoleWindow::HandlePointer(int event) {
+int FltkConsoleWindow::HandlePointer(int event) {
   const bool ctrl = Fl::event_state(FL_CTRL) != 0;
   switch (event) {
     case FL_MOUSEWHEEL: {
@@ -239,14 +240,14 @@ int ConsoleWindow::HandlePointer(int event) {
   }
 }
 
-bool ConsoleWindow::OverScrollBar() const {
+bool FltkConsoleWindow::OverScrollBar() const {
   const auto over = [](const Fl_Widget& widget) {
     return widget.visible() && Fl::event_inside(&widget) != 0;
   };
   return over(view_.scrollbar) || over(view_.hscrollbar);
 }
 
-CellPlacement ConsoleWindow::Placement() const {
+CellPlacement FltkConsoleWindow::Placement() const {
   const CellFont& font = grid_.Font();
   const Extent shown =
       VisibleArea({view_.w(), view_.h()}, {grid_.w(), grid_.h()}, Fl::scrollbar_size());
@@ -254,20 +255,20 @@ CellPlacement ConsoleWindow::Placement() const {
           view_.x(), view_.y(), shown.width, shown.height};
 }
 
-void ConsoleWindow::FollowPointer() {
+void FltkConsoleWindow::FollowPointer() {
   pointerX_ = Fl::event_x();
   pointerY_ = Fl::event_y();
   ExtendSelection();
 }
 
-void ConsoleWindow::ExtendSelection() {
+void FltkConsoleWindow::ExtendSelection() {
   grid_.Select(selectionAnchor_, NearestShownCell(Placement(), pointerX_, pointerY_),
                selectionUnit_);
 }
 
 // While a selecting drag stays beyond the shown cells, the view moves towards it, and the
 // selection with it once the console has moved it.
-void ConsoleWindow::ScrollTowardsPointer() {
+void FltkConsoleWindow::ScrollTowardsPointer() {
   const CellPoint step = EdgeScroll(Placement(), pointerX_, pointerY_);
   if (!selecting_ || (step.row == 0 && step.column == 0)) return;
   const CellFont& font = grid_.Font();
@@ -276,18 +277,18 @@ void ConsoleWindow::ScrollTowardsPointer() {
   Fl::add_timeout(kEdgeScrollSeconds, OnEdgeScroll, this);
 }
 
-void ConsoleWindow::OnEdgeScroll(void* window) {
-  static_cast<ConsoleWindow*>(window)->ScrollTowardsPointer();
+void FltkConsoleWindow::OnEdgeScroll(void* window) {
+  static_cast<FltkConsoleWindow*>(window)->ScrollTowardsPointer();
 }
 
-void ConsoleWindow::OnClose(Fl_Widget*, void* window) {
+void FltkConsoleWindow::OnClose(Fl_Widget*, void* window) {
   // FLTK calls a window's callback for Escape too; only the Close button closes the console.
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-  static_cast<ConsoleWindow*>(window)->inputs_.push_back(ConsoleInput::CloseRequest());
+  static_cast<FltkConsoleWindow*>(window)->inputs_.push_back(ConsoleInput::CloseRequest());
 }
 
-void ConsoleWindow::OnScrollBar(Fl_Widget*, void* window) {
-  auto& self = *static_cast<ConsoleWindow*>(window);
+void FltkConsoleWindow::OnScrollBar(Fl_Widget*, void* window) {
+  auto& self = *static_cast<FltkConsoleWindow*>(window);
   const CellFont& font = self.grid_.Font();
   self.inputs_.push_back(
       ConsoleInput::ViewAt(WholeCells(self.view_.scrollbar.value(), font.height),

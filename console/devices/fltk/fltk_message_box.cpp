@@ -1,4 +1,4 @@
-#include "window_message_box.h"
+#include "fltk_message_box.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -20,11 +20,11 @@ using namespace message_box_layout;
 constexpr int kMinimumWidth = 300;
 }  // namespace
 
-int WindowMessageBox::Layout::Scaled(int pixels) const {
+int FltkMessageBox::Layout::Scaled(int pixels) const {
   return static_cast<int>(std::lround(pixels * scale));
 }
 
-WindowMessageBox::Layout WindowMessageBox::LayoutFor(const std::string& message, double scale) {
+FltkMessageBox::Layout FltkMessageBox::LayoutFor(const std::string& message, double scale) {
   Layout layout = {};
   layout.scale = scale;
   layout.fontSize = layout.Scaled(FL_NORMAL_SIZE);
@@ -40,12 +40,12 @@ WindowMessageBox::Layout WindowMessageBox::LayoutFor(const std::string& message,
   return layout;
 }
 
-WindowMessageBox::WindowMessageBox(const std::string& message, double scale, const char* desktopId,
-                                   std::deque<ConsoleInput>& inputs)
-    : WindowMessageBox(message, desktopId, inputs, LayoutFor(message, scale)) {}
+FltkMessageBox::FltkMessageBox(const std::string& message, double scale, const char* desktopId,
+                               std::deque<ConsoleInput>& inputs)
+    : FltkMessageBox(message, desktopId, inputs, LayoutFor(message, scale)) {}
 
-WindowMessageBox::WindowMessageBox(const std::string& message, const char* desktopId,
-                                   std::deque<ConsoleInput>& inputs, const Layout& layout)
+FltkMessageBox::FltkMessageBox(const std::string& message, const char* desktopId,
+                               std::deque<ConsoleInput>& inputs, const Layout& layout)
     : Fl_Window(layout.width, layout.height, ""),
       inputs_(inputs),
       message_(message),
@@ -68,7 +68,7 @@ WindowMessageBox::WindowMessageBox(const std::string& message, const char* deskt
   AnnounceDesktopId(*this, desktopId);
 }
 
-void WindowMessageBox::ShowOver(const Fl_Window& owner, std::optional<Band> kept) {
+void FltkMessageBox::ShowOver(const Fl_Window& owner, std::optional<Band> kept) {
   // On the screen, from here on.
   if (kept) kept->top += owner.y();
   const auto topWithin = [&](int areaTop, int areaHeight) {
@@ -109,14 +109,14 @@ void WindowMessageBox::ShowOver(const Fl_Window& owner, std::optional<Band> kept
   XMapRaised(fl_display, xid);
 }
 
-int WindowMessageBox::handle(int event) {
+int FltkMessageBox::handle(int event) {
   if (event != FL_KEYBOARD) return Fl_Window::handle(event);
   QueueKeyEvent(inputs_);
   return 1;
 }
 
-void WindowMessageBox::OnOk(Fl_Widget*, void* box) {
-  static_cast<WindowMessageBox*>(box)->inputs_.push_back(ConsoleInput::BoxOk());
+void FltkMessageBox::OnOk(Fl_Widget*, void* box) {
+  static_cast<FltkMessageBox*>(box)->inputs_.push_back(ConsoleInput::BoxOk());
 }
 
 }  // namespace korvadel

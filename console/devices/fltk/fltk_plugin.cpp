@@ -8,7 +8,7 @@
 
 #include "cell_scale.h"
 #include "device_plugin.h"
-#include "window_device.h"
+#include "fltk_device.h"
 
 namespace {
 // The desktop's own setting (Xft.dpi, which desktops set for a high-resolution screen), else the
@@ -34,6 +34,6 @@ extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korva
     return nullptr;
   }
   fl_open_display(display);
-  return new korvadel::WindowDevice(korvadel::ScaleForDpi(ScreenDpi(display)), programName,
-                                    desktopId, {mark, markShapes});
+  return new korvadel::FltkDevice(korvadel::ScaleForDpi(ScreenDpi(display)), programName, desktopId,
+                                  {mark, markShapes});
 }

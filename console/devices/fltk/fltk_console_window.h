@@ -20,11 +20,11 @@ namespace korvadel {
 // pasted text, the scroll bars, resizes and the Close button become inputs in the queue it is
 // given; a drag selects cells, which become the PRIMARY selection. It draws straight into the
 // window, only where cells changed: FLTK's double buffer would copy the whole window each time.
-class ConsoleWindow final : public Fl_Window {
+class FltkConsoleWindow final : public Fl_Window {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi).
-  ConsoleWindow(double scale, const char* desktopId, std::deque<ConsoleInput>& inputs);
-  ~ConsoleWindow() override;
+  FltkConsoleWindow(double scale, const char* desktopId, std::deque<ConsoleInput>& inputs);
+  ~FltkConsoleWindow() override;
 
   // Shows the screen, opening the window with the first output.
   void Show(const ScreenView& view);
@@ -44,8 +44,8 @@ class ConsoleWindow final : public Fl_Window {
   void Zoom(ZoomStep step);
 
  private:
-  ConsoleWindow(double scale, const CellFont& font, const char* desktopId,
-                std::deque<ConsoleInput>& inputs);
+  FltkConsoleWindow(double scale, const CellFont& font, const char* desktopId,
+                    std::deque<ConsoleInput>& inputs);
   int handle(int event) override;
   int HandlePointer(int event);
   bool OverScrollBar() const;

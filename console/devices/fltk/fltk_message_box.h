@@ -18,11 +18,11 @@ namespace korvadel {
 // OK button, kept above the console's window and as large to the eye as its cells. Its keys, its
 // OK and its own Close become inputs in the console's queue: which of them answers the box, the
 // console decides.
-class WindowMessageBox final : public Fl_Window {
+class FltkMessageBox final : public Fl_Window {
  public:
-  // `scale` is the console's cells' size against the plain one (see ConsoleWindow::CellScale).
-  WindowMessageBox(const std::string& message, double scale, const char* desktopId,
-                   std::deque<ConsoleInput>& inputs);
+  // `scale` is the console's cells' size against the plain one (see FltkConsoleWindow::CellScale).
+  FltkMessageBox(const std::string& message, double scale, const char* desktopId,
+                 std::deque<ConsoleInput>& inputs);
 
   // Shows the box over `owner`, which stays as it is, where it leaves `kept` (the rows being
   // typed, in the owner) in view: over the owner where it has the room, else on its screen.
@@ -39,8 +39,8 @@ class WindowMessageBox final : public Fl_Window {
     int Scaled(int pixels) const;
   };
   static Layout LayoutFor(const std::string& message, double scale);
-  WindowMessageBox(const std::string& message, const char* desktopId,
-                   std::deque<ConsoleInput>& inputs, const Layout& layout);
+  FltkMessageBox(const std::string& message, const char* desktopId,
+                 std::deque<ConsoleInput>& inputs, const Layout& layout);
   int handle(int event) override;
   static void OnOk(Fl_Widget* widget, void* box);
 
