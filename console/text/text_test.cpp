@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "cp1252.h"
-#include "outside_text.h"
-#include "shown_cell.h"
 #include "shown_text.h"
 #include "utf8_decoder.h"
 
