@@ -46,12 +46,12 @@ struct ScreenView {
   DialoguePhase phase = DialoguePhase::kRunning;
 };
 
-// Who can answer a question the system puts to the user outside the console, such as an
-// administrator's password.
-enum class OutsideAsker {
-  kNobody,
-  kDesktopAgent,  // the desktop session's own agent, in a window of its own
-  kTerminal,      // a program of the system's, in the terminal the console lends it
+// Who can ask the user for an administrator's password when the system wants one, outside the
+// console.
+enum class PasswordAgent {
+  kNone,
+  kDesktop,   // the desktop session's own agent, in a window of its own
+  kTerminal,  // a program of the system's, in the terminal the console lends it
 };
 
 // The one interface between the console and the thing that shows it. A device turns its native
@@ -99,7 +99,7 @@ class ConsoleDevice {
   virtual void Paste(PasteSource) {}
   virtual void Zoom(ZoomStep) {}
 
-  virtual OutsideAsker WhoCanBeAsked() const { return OutsideAsker::kNobody; }
+  virtual PasswordAgent WhichPasswordAgent() const { return PasswordAgent::kNone; }
   // Readable once a signal came that is a break or a close, for a wait outside the console (the
   // system's answer) to watch, as a blocked write does; the wait leaves the signal to the
   // console. -1 where there is none.

@@ -49,7 +49,7 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
   switch (options.action) {
     case Options::Action::kUsageError:
       WriteAll(STDERR_FILENO,
-               name + ": " + ShownText(options.error) + "; see '" + name + " --help'\n");
+               name + ": " + EscapedOutsideText(options.error) + "; see '" + name + " --help'\n");
       return kUsageErrorExitCode;
     case Options::Action::kHelp:
       return WriteInformation(name, HelpText(program));
@@ -62,7 +62,7 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
   const OpenedDevice opened = OpenDevice(options.device, program);
   if (!opened.device) {
     // A reason may hold a file's name, the loader's message or a variable's value.
-    WriteAll(STDERR_FILENO, name + ": " + ShownText(opened.whyNot) + "\n");
+    WriteAll(STDERR_FILENO, name + ": " + EscapedOutsideText(opened.whyNot) + "\n");
     return kNoDeviceExitCode;
   }
   Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));

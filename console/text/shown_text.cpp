@@ -40,7 +40,7 @@ class BoundedText {
     std::snprintf(escape, sizeof escape, "\\%03o", byte);
     return Append(escape, kEscapeLength);
   }
-  std::string Take() { return std::move(text_); }
+  std::string Release() { return std::move(text_); }
 
  private:
   std::string text_;
@@ -74,7 +74,7 @@ std::string ConsoleTextFromOutside(std::string_view utf8, std::size_t room) {
   return text;
 }
 
-std::string ShownText(std::string_view text) {
+std::string EscapedOutsideText(std::string_view text) {
   BoundedText shown;
   bool fits = true;
   for (std::size_t i = 0; fits && i < text.size(); ++i) {
@@ -92,7 +92,7 @@ std::string ShownText(std::string_view text) {
       fits = shown.Append(text.substr(i, 1), IsContinuation(byte) ? 0 : 1);
     }
   }
-  return shown.Take();
+  return shown.Release();
 }
 
 }  // namespace korvadel

@@ -37,6 +37,6 @@ std::string ConsoleTextFromOutside(std::string_view utf8, std::size_t room = kOu
 // standard error: control characters (C0, DEL and the C1 codes in UTF-8) as octal escapes such as
 // "\033", so that they cannot act on a terminal. What would show more than the outside texts'
 // length in characters is cut to it, its last character the cut mark.
-std::string ShownText(std::string_view text);
+std::string EscapedOutsideText(std::string_view text);
 
 }  // namespace korvadel

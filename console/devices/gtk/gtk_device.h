@@ -34,7 +34,7 @@ class GtkDevice final : public ConsoleDevice {
   void CopySelection() noexcept override { window_.CopySelection(); }
   void Paste(PasteSource source) noexcept override { window_.Paste(source); }
   void Zoom(ZoomStep step) noexcept override { window_.Zoom(step); }
-  OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
+  PasswordAgent WhichPasswordAgent() const noexcept override { return PasswordAgent::kDesktop; }
   int SignalDescriptor() const noexcept override { return signals_.EndingDescriptor(); }
 
  private:
