@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,7 +49,7 @@ class FltkDevice final : public ConsoleDevice {
   std::string desktopId_;
   DeviceSignals signals_;
   LoopWatch watch_;
-  QueuedInputs inputs_;
+  std::deque<ConsoleInput> inputs_;
   XFaults faults_;
   FltkConsoleWindow window_;
   std::optional<FltkMessageBox> box_;

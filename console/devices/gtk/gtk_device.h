@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -42,7 +43,7 @@ class GtkDevice final : public ConsoleDevice {
 
   DeviceSignals signals_;
   guint signalSource_ = 0;
-  QueuedInputs inputs_;
+  std::deque<ConsoleInput> inputs_;
   GtkConsoleWindow window_;
   std::optional<GtkMessageBox> box_;
 };
