@@ -16,10 +16,9 @@
 
 namespace korvadel {
 
-// The console in a desktop window of its own, drawn with FLTK. FLTK's events are handled only
-// when the console asks for events, so keys, breaks and Close take effect while it waits for a
-// key and after each output; a signal, also while FLTK waits for the X server. Nothing it does
-// throws: it runs inside the plugin.
+// The light window under X11: FLTK draws the cells straight onto it, and screen readers cannot
+// read it. Its events are handled only when the console asks for inputs; a signal also ends
+// FLTK's wait for the X server.
 class FltkDevice final : public ConsoleDevice {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi); `programName` names the

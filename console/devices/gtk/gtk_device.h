@@ -14,9 +14,8 @@
 
 namespace korvadel {
 
-// The console in a GTK 4 window of its own. GTK's events are handled only when the console asks
-// for events, so keys, breaks and Close take effect while it waits for a key and after each
-// output. Nothing it does throws: it runs inside the plugin.
+// The window for Wayland and for screen readers: GTK 4 shows the screen as text that AT-SPI
+// reads. Its events are handled only when the console asks for inputs.
 class GtkDevice final : public ConsoleDevice {
  public:
   // `scale` is the desktop's text scaling against 96 dpi (see ScaleForDpi).
