@@ -9,7 +9,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "key_event.h"
+#include "fltk_key_event.h"
 #include "message_box_layout.h"
 #include "window_colours.h"
 #include "window_identity.h"
