@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "calendar.h"
-#include "outside_text.h"
+#include "shown_text.h"
 #include "two_digits.h"
 
 namespace korvadel {

@@ -29,13 +29,13 @@ korvadel::ClockAuthorisation AuthorisationFor(korvadel::Console& console) {
   using Agent = korvadel::ClockAuthorisation::Agent;
   korvadel::ClockAuthorisation authorisation;
   authorisation.signalDescriptor = console.SignalDescriptor();
-  switch (console.WhoCanBeAsked()) {
-    case korvadel::OutsideAsker::kNobody:
+  switch (console.WhichPasswordAgent()) {
+    case korvadel::PasswordAgent::kNone:
       break;
-    case korvadel::OutsideAsker::kDesktopAgent:
+    case korvadel::PasswordAgent::kDesktop:
       authorisation.agent = Agent::kDesktop;
       break;
-    case korvadel::OutsideAsker::kTerminal:
+    case korvadel::PasswordAgent::kTerminal:
       authorisation.agent = Agent::kTerminal;
       authorisation.suspendScreen = [&console] { console.LendTerminal(); };
       authorisation.resumeScreen = [&console] { console.ReclaimTerminal(); };

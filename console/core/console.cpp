@@ -27,8 +27,8 @@ Console::Console(ConsoleDevice& device, std::string programPath)
   Refit();
 }
 
-int Console::Run(Dialogue dialogue, RunEnding ending) {
-  ending_ = std::move(ending);
+int Console::Run(Dialogue dialogue, AfterClose afterClose) {
+  afterClose_ = std::move(afterClose);
   int exitCode = 0;
   try {
     try {
@@ -37,13 +37,13 @@ int Console::Run(Dialogue dialogue, RunEnding ending) {
       exitCode = failure.number;
       ShowRunError(failure);
     }
-  } catch (const Ended& ended) {
-    return ended.exitCode;
+  } catch (const ConsoleClosed& closed) {
+    return closed.exitCode;
   }
-  return Finish(exitCode);
+  return CloseDevice(exitCode);
 }
 
-int Console::Finish(int exitCode) {
+int Console::CloseDevice(int exitCode) {
   device_.Close();
   // However the run ended, output that was lost is not a success.
   return device_.OutputFailure().empty() ? exitCode : kOutputFailedExitCode;
@@ -56,7 +56,7 @@ void Console::ShowRunError(const RunFailure& failure) {
 }
 
 void Console::StopOnOutputFailure() {
-  if (!device_.OutputFailure().empty()) End(kOutputFailedExitCode);
+  if (!device_.OutputFailure().empty()) CloseConsole(kOutputFailedExitCode);
 }
 
 void Console::SetTitle(std::string_view title) {
@@ -115,8 +115,6 @@ void Console::WriteFixed(Real value, int width, int decimals) {
   WriteText(FormatFixed(value, width, decimals));
 }
 
-void Console::CloseConsole(int exitCode) { End(exitCode); }
-
 void Console::ReclaimTerminal() {
   device_.ReclaimTerminal();
   Refit();
@@ -129,10 +127,10 @@ void Console::Refit() {
   viewport_.Follow(screen_.CursorRow(), screen_.CursorColumn());
 }
 
-void Console::End(int exitCode) {
-  exitCode = Finish(exitCode);
-  if (ending_) ending_(exitCode);
-  throw Ended{exitCode};
+void Console::CloseConsole(int exitCode) {
+  exitCode = CloseDevice(exitCode);
+  if (afterClose_) afterClose_(exitCode);
+  throw ConsoleClosed{exitCode};
 }
 
 void Console::EnterInactivePhase() {
@@ -145,7 +143,7 @@ void Console::EnterInactivePhase() {
   for (;;) {
     const ConsoleInput input = device_.WaitForInput();
     const InputMeaning meaning = MeaningOf(input);
-    if (meaning.action == InputMeaning::Action::kClose) End(kClosedExitCode);
+    if (meaning.action == InputMeaning::Action::kClose) CloseConsole(kClosedExitCode);
     Serve(meaning, input, false);
   }
 }
@@ -159,7 +157,7 @@ void Console::Put(std::uint8_t code) {
 void Console::AfterOutput() {
   Present();
   while (const auto input = device_.PollInput()) {
-    if (const auto key = Take(*input)) typeAhead_.Push(*key);
+    if (const auto key = HandleInput(*input)) typeAhead_.Push(*key);
   }
 }
 
@@ -178,7 +176,7 @@ void Console::Show() {
   StopOnOutputFailure();
 }
 
-std::optional<std::uint8_t> Console::Take(const ConsoleInput& input) {
+std::optional<std::uint8_t> Console::HandleInput(const ConsoleInput& input) {
   const InputMeaning meaning = MeaningOf(input);
   switch (meaning.action) {
     case InputMeaning::Action::kTypeKey:
@@ -186,7 +184,7 @@ std::optional<std::uint8_t> Console::Take(const ConsoleInput& input) {
     case InputMeaning::Action::kBreak:
       EnterInactivePhase();
     case InputMeaning::Action::kClose:
-      End(kClosedExitCode);
+      CloseConsole(kClosedExitCode);
     default:
       Serve(meaning, input, true);
       return std::nullopt;
@@ -233,7 +231,7 @@ std::uint8_t Console::NextKey() {
   phase_ = DialoguePhase::kWaitingForKey;
   Present();
   for (;;) {
-    if (const auto key = Take(device_.WaitForInput())) {
+    if (const auto key = HandleInput(device_.WaitForInput())) {
       phase_ = DialoguePhase::kRunning;
       return *key;
     }
@@ -277,7 +275,7 @@ void Console::TypeRun() {
   const std::size_t length = device_.TakeTypedRun(run.data(), editor_.Room());
   // Text, each character through the one table: a run holds no line end to end the line.
   for (std::size_t i = 0; i < length; ++i) {
-    if (const auto key = Take(ConsoleInput::Character(run[i]))) ApplyKey(*key);
+    if (const auto key = HandleInput(ConsoleInput::Character(run[i]))) ApplyKey(*key);
   }
   if (editor_.Room() == 0) {
     device_.DropTypedRun(

@@ -21,10 +21,10 @@ namespace korvadel {
 
 class Console;
 using Dialogue = std::function<void(Console&)>;
-// What becomes of a run that ended where the dialogue stood (Close, end of input, the exit
-// prompt), once the device is closed: given the exit code. When it returns, the run unwinds and
-// Run gives the code.
-using RunEnding = std::function<void(int exitCode)>;
+// What becomes of a run whose console closed where the dialogue stood (Close, end of input, the
+// exit prompt), once the device is closed: given the exit code. When it returns, the run unwinds
+// and Run gives the code.
+using AfterClose = std::function<void(int exitCode)>;
 
 // The text console a program writes to and reads from. It owns all console behaviour; the device
 // only shows it. Inputs (keys, break keys, Close) are handled while the console waits for a key
@@ -37,10 +37,10 @@ class Console {
 
   Console(ConsoleDevice& device, std::string programPath);
 
-  // Runs the dialogue to its end and gives the program's exit code. A program's `ending` ends the
-  // process right there: with nothing on the stack the system does not reclaim, unwinding it would
-  // only cost the start-up time of every run.
-  int Run(Dialogue dialogue, RunEnding ending = {});
+  // Runs the dialogue to its end and gives the program's exit code. A program's `afterClose` ends
+  // the process right there: with nothing on the stack the system does not reclaim, unwinding it
+  // would only cost the start-up time of every run.
+  int Run(Dialogue dialogue, AfterClose afterClose = {});
 
   void SetTitle(std::string_view title);
   void WriteText(std::string_view text);
@@ -62,21 +62,21 @@ class Console {
 
   const ScreenBuffer& Screen() const { return screen_; }
 
-  // For a question the system asks the user outside the console.
-  OutsideAsker WhoCanBeAsked() const { return device_.WhoCanBeAsked(); }
+  // Who can ask for the password when the system wants one.
+  PasswordAgent WhichPasswordAgent() const { return device_.WhichPasswordAgent(); }
   int SignalDescriptor() const { return device_.SignalDescriptor(); }
   void LendTerminal() { device_.LendTerminal(); }
   // Takes the terminal back and shows the screen again.
   void ReclaimTerminal();
 
  private:
-  struct Ended {
+  // Thrown by CloseConsole to unwind the dialogue.
+  struct ConsoleClosed {
     int exitCode;
   };
 
-  [[noreturn]] void End(int exitCode);
   // Closes the device and gives the exit code, 74 when output was lost.
-  int Finish(int exitCode);
+  int CloseDevice(int exitCode);
   // Ends the program once the device could not show its output.
   void StopOnOutputFailure();
   void ShowRunError(const RunFailure& failure);
@@ -88,8 +88,9 @@ class Console {
   void Show();
   // Fits the view to the cells the device now shows, around the cursor.
   void Refit();
-  // The key an input gives the line being typed, if any; a break or a close ends the dialogue.
-  std::optional<std::uint8_t> Take(const ConsoleInput& input);
+  // Does what an input means: gives the key it types into the line, if any; a break or a close
+  // ends the dialogue.
+  std::optional<std::uint8_t> HandleInput(const ConsoleInput& input);
   // Does what the input asks of the view and of the device's selection, clipboard and zoom, in
   // any state; a paste only while the dialogue takes keys.
   void Serve(const InputMeaning& meaning, const ConsoleInput& input, bool dialogueTakesKeys);
@@ -112,7 +113,7 @@ class Console {
   LineEditor editor_;
   std::optional<ScreenPosition> lineInputStart_;
   DialoguePhase phase_ = DialoguePhase::kRunning;
-  RunEnding ending_;
+  AfterClose afterClose_;
   bool unshown_ = true;  // the screen or the line input changed since the device last showed it
   PendingInput pending_;
   TypeAhead typeAhead_;

@@ -46,12 +46,12 @@ struct ScreenView {
   DialoguePhase phase = DialoguePhase::kRunning;
 };
 
-// Who can answer a question the system puts to the user outside the console, such as an
-// administrator's password.
-enum class OutsideAsker {
-  kNobody,
-  kDesktopAgent,  // the desktop session's own agent, in a window of its own
-  kTerminal,      // a program of the system's, in the terminal the console lends it
+// Who can ask the user for an administrator's password when the system wants one, outside the
+// console.
+enum class PasswordAgent {
+  kNone,
+  kDesktop,   // the desktop session's own agent, in a window of its own
+  kTerminal,  // a program of the system's, in the terminal the console lends it
 };
 
 // The one interface between the console and the thing that shows it. A device turns its native
@@ -81,15 +81,12 @@ class ConsoleDevice {
   // that takes no more keys, so that the keys it refuses cost a search, not a key each. Drops
   // nothing by default.
   virtual void DropTypedRun(std::u32string_view stops) { (void)stops; }
-  // Shows the run-time error box over the screen. True when it stays up until it is answered:
-  // the console then waits for inputs and decides which one does; false when the message was
-  // given once and needs no answer.
+  // Shows the run-time error box over the screen: true when it stays up until answered (the
+  // console decides which input answers it), false when the message was given once.
   virtual bool ShowMessageBox(std::string_view message) = 0;
   // The window closes; nothing is shown after this.
   virtual void Close() = 0;
-  // Why output could not be shown, or input read (other than its end), as one line, once it
-  // could not; empty while all is well. The console ends the program when it is not empty, and
-  // asks after each output and at the close.
+  // Why output could not be shown or input read (its end aside), in one line; else empty.
   virtual std::string_view OutputFailure() const { return {}; }
 
   // What a device with a selection, a clipboard or a zoom does when the console asks; a device
@@ -99,10 +96,9 @@ class ConsoleDevice {
   virtual void Paste(PasteSource) {}
   virtual void Zoom(ZoomStep) {}
 
-  virtual OutsideAsker WhoCanBeAsked() const { return OutsideAsker::kNobody; }
-  // Readable once a signal came that is a break or a close, for a wait outside the console (the
-  // system's answer) to watch, as a blocked write does; the wait leaves the signal to the
-  // console. -1 where there is none.
+  virtual PasswordAgent WhichPasswordAgent() const { return PasswordAgent::kNone; }
+  // Readable once a break or a close signal came, for a wait outside the console to watch and
+  // leave to the console; -1 where there is none.
   virtual int SignalDescriptor() const { return -1; }
   // For kTerminal: the terminal is as it was before the console took it, as on a suspend, until
   // the console takes it back.

@@ -18,16 +18,14 @@ struct KeyDevices {
   friend bool operator==(const KeyDevices&, const KeyDevices&) = default;
 };
 
-// One row of the keys as users read them in --help (which the manuals are checked against): what
-// is pressed or happens, what it does, and where. `inputs` are the inputs of the console's table
-// that the row names, each meaning `meaning` whatever way a view key moves the view (a row whose
-// meaning has no action names only the error box's answer); a row without inputs is the device's
-// own handling, such as a selection drag.
+// One row of the keys as --help shows them: what is pressed, what it does, and where.
 struct KeyLabel {
   KeyDevices devices;
   const char* keys;
   const char* does;
+  // The table's inputs the row names; none for a device's own handling, such as a drag.
   std::span<const ConsoleInput> inputs = {};
+  // What each of them means, a view key's direction aside; without an action, the box's answer.
   InputMeaning meaning = {};
   const char* hint = nullptr;  // the keys as the terminal's hint row names them, where it does
 };

@@ -12,11 +12,10 @@ inline constexpr char kRightsLine[] = "Copyright (C) 2026 Korvadel Creations. Al
 inline constexpr char kCommonExitPrompt[] = "Press [ENTER] to Exit ...";
 inline constexpr char kRegisteredSign[] = "\xAE";
 
-// 29 vertical bars, the maker's mark, then 30 vertical bars.
+// The first banner line: the maker's mark between rules of vertical bars.
 std::string BannerLine1(std::string_view mark);
-// The first banner line with the plain mark " KRV CREATIONS ": 74 characters.
 std::string PlainBannerLine1();
-std::string ColonRule();       // 75 colons
-std::string UnderscoreRule();  // 74 underscores
+std::string ColonRule();
+std::string UnderscoreRule();
 
 }  // namespace korvadel

@@ -1,5 +1,7 @@
 #include "launch.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +16,6 @@
 #include "options.h"
 #include "plugin_loader.h"
 #include "shown_text.h"
-#include "standard_descriptors.h"
 #include "write_all.h"
 
 namespace korvadel {
@@ -23,6 +24,20 @@ namespace {
 constexpr int kUsageErrorExitCode = 2;
 constexpr int kNoDeviceExitCode = 1;
 constexpr int kTextNotWrittenExitCode = 1;  // --help or --version could not say it
+
+// Gives standard input, output and error a descriptor each when the program was started with one
+// closed, so that no descriptor the program opens takes their number. Each is /dev/null opened
+// for reading: a closed input then reads as its end, and a write to a closed output or error
+// fails as it would have (EBADF), so that lost output is still reported.
+void OpenClosedStandardDescriptors() {
+  // One poll tells all three: a closed descriptor is POLLNVAL.
+  pollfd fds[] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+  if (poll(fds, 3, 0) < 0) return;
+  // In order: each open takes the lowest free number, the one just found closed.
+  for (const pollfd& fd : fds) {
+    if ((fd.revents & POLLNVAL) != 0) open("/dev/null", O_RDONLY);
+  }
+}
 
 // --help and --version: exit 1 with the reason when the text could not be written.
 int WriteInformation(const std::string& name, const std::string& text) {
@@ -49,7 +64,7 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
   switch (options.action) {
     case Options::Action::kUsageError:
       WriteAll(STDERR_FILENO,
-               name + ": " + ShownText(options.error) + "; see '" + name + " --help'\n");
+               name + ": " + EscapedOutsideText(options.error) + "; see '" + name + " --help'\n");
       return kUsageErrorExitCode;
     case Options::Action::kHelp:
       return WriteInformation(name, HelpText(program));
@@ -62,7 +77,7 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
   const OpenedDevice opened = OpenDevice(options.device, program);
   if (!opened.device) {
     // A reason may hold a file's name, the loader's message or a variable's value.
-    WriteAll(STDERR_FILENO, name + ": " + ShownText(opened.whyNot) + "\n");
+    WriteAll(STDERR_FILENO, name + ": " + EscapedOutsideText(opened.whyNot) + "\n");
     return kNoDeviceExitCode;
   }
   Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));

@@ -56,10 +56,7 @@ bool IsInstalledPlugin(const char* relativePath) {
 // Without the probe (the GTK window's package ships it), as off.
 bool DesktopAccessibilityOn() {
 #ifdef KRV_ACCESSIBILITY_PROBE
-  const PluginEntry probe =
-      LoadPluginEntry(PluginPath(KRV_ACCESSIBILITY_PROBE), kAccessibilityProbeSymbol);
-  return probe.function != nullptr &&
-         reinterpret_cast<AccessibilityProbeFunction>(probe.function)() == 1;
+  return AskAccessibilityProbe(PluginPath(KRV_ACCESSIBILITY_PROBE)).on;
 #else
   return false;
 #endif
@@ -99,6 +96,12 @@ OpenedDevice OpenDevice(DeviceChoice choice, const ProgramInfo& program) {
     if (terminal.device) return terminal;
   }
   return OpenStreamDevice();
+}
+
+ProbeAnswer AskAccessibilityProbe(const std::string& probePath) {
+  const PluginEntry probe = LoadPluginEntry(probePath, kAccessibilityProbeSymbol);
+  if (probe.function == nullptr) return {false, "the probe " + probe.whyNot};
+  return {reinterpret_cast<AccessibilityProbeFunction>(probe.function)() == 1, ""};
 }
 
 }  // namespace korvadel

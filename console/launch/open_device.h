@@ -20,4 +20,12 @@ struct OpenedDevice {
 // drive, the stream otherwise.
 OpenedDevice OpenDevice(DeviceChoice choice, const ProgramInfo& program);
 
+// The accessibility probe at `probePath`, loaded as any plugin is, asked as --window asks it:
+// whether the desktop's accessibility is on, or why the probe could not be asked.
+struct ProbeAnswer {
+  bool on;
+  std::string whyNot;
+};
+ProbeAnswer AskAccessibilityProbe(const std::string& probePath);
+
 }  // namespace korvadel

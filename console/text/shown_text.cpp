@@ -1,16 +1,22 @@
 #include "shown_text.h"
 
-#include <cstddef>
 #include <cstdio>
-#include <string>
 #include <utility>
 
-#include "cp1252.h"
-#include "outside_text.h"
+#include "utf8_decoder.h"
 
 namespace korvadel {
 
 namespace {
+bool IsControl(char32_t character) {
+  return character < 0x20 || (character >= 0x7F && character < 0xA0);
+}
+
+char ConsoleCode(char32_t character) {
+  if (IsControl(character)) return ' ';
+  return static_cast<char>(Cp1252FromUnicode(character).value_or('?'));
+}
+
 constexpr std::size_t kEscapeLength = 4;
 
 // The shown text, piece by piece, up to the outside texts' length.
@@ -34,7 +40,7 @@ class BoundedText {
     std::snprintf(escape, sizeof escape, "\\%03o", byte);
     return Append(escape, kEscapeLength);
   }
-  std::string Take() { return std::move(text_); }
+  std::string Release() { return std::move(text_); }
 
  private:
   std::string text_;
@@ -45,7 +51,30 @@ class BoundedText {
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 }  // namespace
 
-std::string ShownText(std::string_view text) {
+std::string ShownUtf8(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char code : text) AppendUtf8(shown, ShownCharacter(static_cast<std::uint8_t>(code)));
+  return shown;
+}
+
+std::string ConsoleTextFromOutside(std::string_view utf8, std::size_t room) {
+  std::string text;
+  Utf8Decoder decoder;
+  for (const char byte : utf8) {
+    const auto character = decoder.Feed(static_cast<std::uint8_t>(byte));
+    if (!character) continue;
+    if (text.size() == room) {
+      // A character more than there is room for: the last one gives way to the mark.
+      if (!text.empty()) text.back() = ConsoleCode(kCutMark);
+      break;
+    }
+    text += ConsoleCode(*character);
+  }
+  return text;
+}
+
+std::string EscapedOutsideText(std::string_view text) {
   BoundedText shown;
   bool fits = true;
   for (std::size_t i = 0; fits && i < text.size(); ++i) {
@@ -63,7 +92,7 @@ std::string ShownText(std::string_view text) {
       fits = shown.Append(text.substr(i, 1), IsContinuation(byte) ? 0 : 1);
     }
   }
-  return shown.Take();
+  return shown.Release();
 }
 
 }  // namespace korvadel

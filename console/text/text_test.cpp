@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "cp1252.h"
-#include "outside_text.h"
-#include "shown_cell.h"
 #include "shown_text.h"
 #include "utf8_decoder.h"
 
@@ -131,7 +129,7 @@ TEST(OutsideTextTest, ATextLongerThanItsRoomIsCutThereWithAMark) {
   EXPECT_EQ(ShownCharacter(0x85), kCutMark);
 }
 
-TEST(ShownTextTest, ControlCharactersAreEscapedAndWhatShowsTooLongIsCut) {
+TEST(EscapedOutsideTextTest, ControlCharactersAreEscapedAndWhatShowsTooLongIsCut) {
   struct Case {
     std::string text, shown;
   };
@@ -146,7 +144,8 @@ TEST(ShownTextTest, ControlCharactersAreEscapedAndWhatShowsTooLongIsCut) {
       {Repeated("\x1b", 100), Repeated("\\033", 63, mark)},
       {Repeated("\xC3\xA9", 300), Repeated("\xC3\xA9", 254, mark)},
   };
-  for (const Case& c : cases) EXPECT_EQ(ShownText(c.text), c.shown) << c.text.substr(0, 20);
+  for (const Case& c : cases)
+    EXPECT_EQ(EscapedOutsideText(c.text), c.shown) << c.text.substr(0, 20);
 }
 
 }  // namespace

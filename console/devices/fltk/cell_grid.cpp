@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cp1252.h"
-#include "shown_cell.h"
+#include "shown_text.h"
 #include "window_colours.h"
 
 namespace korvadel {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cp1252.h"
-#include "shown_cell.h"
+#include "shown_text.h"
 
 namespace korvadel {
 

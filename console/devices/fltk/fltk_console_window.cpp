@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "cell_scale.h"
-#include "key_event.h"
+#include "fltk_key_event.h"
 #include "visible_area.h"
 #include "window_colours.h"
 #include "window_identity.h"

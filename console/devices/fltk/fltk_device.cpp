@@ -3,7 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include "shown_cell.h"
+#include "shown_text.h"
 #include "window_identity.h"
 
 namespace korvadel {

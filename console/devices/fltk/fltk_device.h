@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,10 +16,9 @@
 
 namespace korvadel {
 
-// The console in a desktop window of its own, drawn with FLTK. FLTK's events are handled only
-// when the console asks for events, so keys, breaks and Close take effect while it waits for a
-// key and after each output; a signal, also while FLTK waits for the X server. Nothing it does
-// throws: it runs inside the plugin.
+// The light window under X11: FLTK draws the cells straight onto it, and screen readers cannot
+// read it. Its events are handled only when the console asks for inputs; a signal also ends
+// FLTK's wait for the X server.
 class FltkDevice final : public ConsoleDevice {
  public:
   // `scale` is the screen's resolution against 96 dpi (see ScaleForDpi); `programName` names the
@@ -39,7 +39,7 @@ class FltkDevice final : public ConsoleDevice {
   void CopySelection() noexcept override { window_.CopySelection(); }
   void Paste(PasteSource source) noexcept override { window_.Paste(source); }
   void Zoom(ZoomStep step) noexcept override { window_.Zoom(step); }
-  OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
+  PasswordAgent WhichPasswordAgent() const noexcept override { return PasswordAgent::kDesktop; }
   int SignalDescriptor() const noexcept override { return signals_.EndingDescriptor(); }
 
  private:
@@ -48,7 +48,7 @@ class FltkDevice final : public ConsoleDevice {
   std::string desktopId_;
   DeviceSignals signals_;
   LoopWatch watch_;
-  QueuedInputs inputs_;
+  std::deque<ConsoleInput> inputs_;
   XFaults faults_;
   FltkConsoleWindow window_;
   std::optional<FltkMessageBox> box_;

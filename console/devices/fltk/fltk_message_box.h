@@ -2,6 +2,7 @@
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 
 #include <deque>
@@ -10,9 +11,17 @@
 
 #include "box_placement.h"
 #include "console_input.h"
-#include "stop_icon.h"
 
 namespace korvadel {
+
+// The stop sign of an error box: a red disc with a white cross.
+class StopIcon final : public Fl_Widget {
+ public:
+  StopIcon(int x, int y, int size) : Fl_Widget(x, y, size, size) {}
+
+ private:
+  void draw() override;
+};
 
 // The run-time error box: a dialog window with no caption text, a stop icon, the message and an
 // OK button, kept above the console's window and as large to the eye as its cells. Its keys, its

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "bounded_paste.h"
 #include "cp1252.h"
+#include "pasted_text.h"
 
 namespace korvadel {
 

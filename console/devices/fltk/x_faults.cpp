@@ -52,8 +52,8 @@ void XFaults::Refused(const char* errorName) {
   if (refused_) return;
   refused_ = true;
   // The server's error database is text from outside: no control character reaches the terminal.
-  WriteAll(STDERR_FILENO,
-           programName_ + ": the X server refused a request: " + ShownText(errorName) + "\n");
+  WriteAll(STDERR_FILENO, programName_ + ": the X server refused a request: " +
+                              EscapedOutsideText(errorName) + "\n");
   inputs_.push_back(ConsoleInput::CloseRequest());
 }
 

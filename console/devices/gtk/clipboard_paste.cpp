@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "bounded_paste.h"
+#include "pasted_text.h"
 
 namespace korvadel {
 

@@ -3,7 +3,7 @@
 #include <glib-unix.h>
 
 #include "display_loss.h"
-#include "shown_cell.h"
+#include "shown_text.h"
 
 namespace korvadel {
 

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,8 @@
 
 namespace korvadel {
 
-// The console in a GTK 4 window of its own. GTK's events are handled only when the console asks
-// for events, so keys, breaks and Close take effect while it waits for a key and after each
-// output. Nothing it does throws: it runs inside the plugin.
+// The window for Wayland and for screen readers: GTK 4 shows the screen as text that AT-SPI
+// reads. Its events are handled only when the console asks for inputs.
 class GtkDevice final : public ConsoleDevice {
  public:
   // `scale` is the desktop's text scaling against 96 dpi (see ScaleForDpi).
@@ -34,7 +34,7 @@ class GtkDevice final : public ConsoleDevice {
   void CopySelection() noexcept override { window_.CopySelection(); }
   void Paste(PasteSource source) noexcept override { window_.Paste(source); }
   void Zoom(ZoomStep step) noexcept override { window_.Zoom(step); }
-  OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kDesktopAgent; }
+  PasswordAgent WhichPasswordAgent() const noexcept override { return PasswordAgent::kDesktop; }
   int SignalDescriptor() const noexcept override { return signals_.EndingDescriptor(); }
 
  private:
@@ -42,7 +42,7 @@ class GtkDevice final : public ConsoleDevice {
 
   DeviceSignals signals_;
   guint signalSource_ = 0;
-  QueuedInputs inputs_;
+  std::deque<ConsoleInput> inputs_;
   GtkConsoleWindow window_;
   std::optional<GtkMessageBox> box_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shown_cell.h"
+#include "shown_text.h"
 
 namespace korvadel {
 

@@ -8,14 +8,13 @@
 
 namespace korvadel {
 
-// The inputs a window device's toolkit has handed it that the console has not taken yet: the
-// toolkit's handlers add to the back, the console takes from the front.
-using QueuedInputs = std::deque<ConsoleInput>;
+// A window device keeps the inputs its toolkit hands it in a std::deque until the console takes
+// them: the toolkit's handlers add to the back, the console takes from the front.
 
 // The input that came first, taken; none while nothing waits.
-std::optional<ConsoleInput> TakeFirst(QueuedInputs& inputs);
+std::optional<ConsoleInput> TakeFirst(std::deque<ConsoleInput>& inputs);
 
 // Once the signals' descriptor was found readable: the signals that came, queued as inputs.
-void QueueSignals(DeviceSignals& signals, QueuedInputs& inputs);
+void QueueSignals(DeviceSignals& signals, std::deque<ConsoleInput>& inputs);
 
 }  // namespace korvadel

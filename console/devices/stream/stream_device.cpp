@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "console_input.h"
-#include "shown_cell.h"
+#include "shown_text.h"
 #include "write_all.h"
 
 namespace korvadel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cp1252.h"
-#include "shown_cell.h"
+#include "shown_text.h"
 
 namespace korvadel {
 

@@ -40,7 +40,7 @@ class TerminalDevice final : public ConsoleDevice {
   bool ShowMessageBox(std::string_view message) noexcept override;
   void Close() noexcept override;
   // A text agent of the system's may ask in the terminal while the console lends it.
-  OutsideAsker WhoCanBeAsked() const noexcept override { return OutsideAsker::kTerminal; }
+  PasswordAgent WhichPasswordAgent() const noexcept override { return PasswordAgent::kTerminal; }
   int SignalDescriptor() const noexcept override { return signals_.EndingDescriptor(); }
   void LendTerminal() noexcept override;
   void ReclaimTerminal() noexcept override;

@@ -7,7 +7,7 @@
 
 #include "key_labels.h"
 #include "message_box.h"
-#include "shown_cell.h"
+#include "shown_text.h"
 
 namespace korvadel {
 

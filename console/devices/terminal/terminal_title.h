@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shown_text.h"
+
 namespace korvadel {
 
 // The terminal's title, as xterm and its kind set it: pushed onto the title stack before the
@@ -10,8 +12,10 @@ namespace korvadel {
 constexpr std::string_view kPushTitle = "\x1b[22;0t";
 constexpr std::string_view kPopTitle = "\x1b[23;0t";
 
-// OSC 2 with a Windows-1252 title in UTF-8. Control characters are left out: they would end
+// OSC 2 with a Windows-1252 title in UTF-8. Control characters are blanks: they would end
 // the sequence early and the rest would reach the terminal as commands.
-std::string SetTitleSequence(std::string_view title);
+inline std::string SetTitleSequence(std::string_view title) {
+  return "\x1b]2;" + ShownUtf8(title) + '\a';
+}
 
 }  // namespace korvadel

@@ -1,4 +1,4 @@
-#include "key_event.h"
+#include "fltk_key_event.h"
 
 #include <FL/Fl.H>
 

@@ -1,4 +1,4 @@
-#include "gdk_key_translation.h"
+#include "gtk_key_event.h"
 
 #include <gtest/gtest.h>
 
