@@ -27,6 +27,7 @@ struct KeyLabel {
   KeyDevices devices;
   const char* keys;
   const char* does;
+  const char* detail = nullptr;  // what the manuals add to `does`, from its punctuation on
   std::span<const ConsoleInput> inputs = {};
   InputMeaning meaning = {};
   const char* hint = nullptr;  // the keys as the terminal's hint row names them, where it does
