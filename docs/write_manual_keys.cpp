@@ -5,7 +5,6 @@
 #include <cctype>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -78,10 +77,29 @@ std::string Line(std::string roff) {
 
 std::string Bold(std::string_view text) { return "\\fB" + Escaped(text) + "\\fR"; }
 
+// The length of the chord or shell command that `text` starts with, 0 when it starts with none.
+std::size_t BoldLength(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && (std::isalnum(static_cast<unsigned char>(text[length])) ||
+                                  text[length] == '+' || text[length] == '=')) {
+    ++length;
+  }
+  const std::string_view word = text.substr(0, length);
+  const bool bold = word.starts_with("Ctrl+") || word.starts_with("Alt+") ||
+                    word.starts_with("Shift+") || word == "fg";
+  return bold ? length : 0;
+}
+
 // `text` with the chords it names and the shell's command in bold, as the pages set them.
 std::string Prose(std::string_view text) {
-  static const std::regex kBoldWords(R"(((Ctrl|Alt|Shift)\+[A-Za-z0-9=+]+|\bfg\b))");
-  return std::regex_replace(Escaped(text), kBoldWords, R"(\fB$1\fR)");
+  std::string roff;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool wordStarts = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
+    const std::size_t bold = wordStarts ? BoldLength(text.substr(i)) : 0;
+    roff += bold > 0 ? Bold(text.substr(i, bold)) : Escaped(text.substr(i, 1));
+    i += std::max<std::size_t>(bold, 1);
+  }
+  return roff;
 }
 
 std::string Capitalised(std::string_view text) {
