@@ -23,6 +23,7 @@ struct KeyLabel {
   KeyDevices devices;
   const char* keys;
   const char* does;
+  const char* detail = nullptr;  // what the manuals add to `does`, from its punctuation on
   // The table's inputs the row names; none for a device's own handling, such as a drag.
   std::span<const ConsoleInput> inputs = {};
   // What each of them means, a view key's direction aside; without an action, the box's answer.
