@@ -1,7 +1,8 @@
 // Times from exec to a program's window mapped with its caption, and to its first paint (the
 // window showing more than one colour: something drawn on its background), under the X server of
 // DISPLAY, with the memory the program holds once painted. The programs take turns, run after
-// run, so that all see the same machine; the figures are the medians.
+// run, so that all see the same machine; the figures are the medians, and the median of each
+// program's mapped time over the last one's run by run.
 //   window_start_bench RUNS CAPTION COMMAND... [-- CAPTION COMMAND...]...
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -164,6 +165,17 @@ int main(int argc, char** argv) {
     std::printf("%-44s %6.1f ms %6.1f ms %7.1f MiB %5.1f MiB\n", Named(program).c_str(),
                 Median(program.mapped) * 1e3, Median(program.painted) * 1e3,
                 Median(program.resident), Median(program.peak));
+  }
+  // Each run's mapped time over the last program's in the same round: the machine's load
+  // changes between rounds far more than within one.
+  const Program& last = programs.back();
+  for (std::size_t p = 0; p + 1 < programs.size(); ++p) {
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < last.mapped.size(); ++run) {
+      ratios.push_back(programs[p].mapped[run] / last.mapped[run]);
+    }
+    std::printf("%s mapped against %s: median ratio %.2f\n", Named(programs[p]).c_str(),
+                Named(last).c_str(), Median(ratios));
   }
   XCloseDisplay(display);
   return 0;

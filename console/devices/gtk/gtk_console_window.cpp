@@ -125,7 +125,10 @@ void GtkConsoleWindow::FitToCells() {
 void GtkConsoleWindow::Show(const ScreenView& view) {
   if (closed_) return;
   screen_.Show(view);
-  if (!gtk_widget_get_visible(GTK_WIDGET(window_))) gtk_window_present(window_);
+  if (!gtk_widget_get_visible(GTK_WIDGET(window_))) {
+    gtk_window_present(window_);
+    screen_.ReturnCaret();
+  }
   PlaceView(view.viewport.Top(), view.viewport.Left());
 }
 

@@ -116,8 +116,10 @@ void ScreenText::Show(const ScreenView& view) {
   cursorColumn_ = view.screen.CursorColumn();
   const bool waiting = view.phase == DialoguePhase::kWaitingForKey;
   gtk_text_view_set_cursor_visible(view_, waiting);
-  // A selection the user is making or has made stays; the caret comes back without it.
-  if (!gtk_text_buffer_get_has_selection(buffer_)) PlaceCaret();
+  // A selection the user is making or has made stays; the caret comes back without it. Not before
+  // the window shows: the view would lay the caret's line out in the font it has before it takes
+  // its style, a whole font match for a font the screen never shows.
+  if (gtk_widget_get_mapped(GTK_WIDGET(view_))) ReturnCaret();
   // Said once the dialogue waits, in one go: a reader would cut one saying short by the next.
   if (view.phase != DialoguePhase::kRunning) SayWritten();
 }

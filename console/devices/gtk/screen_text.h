@@ -40,7 +40,8 @@ class ScreenText {
   int Height() const;
 
   void Show(const ScreenView& view);
-  // After a click that selected nothing, the caret goes back to the cursor.
+  // After a click that selected nothing, and once the window shows, the caret goes back to the
+  // cursor.
   void ReturnCaret();
   // The selected text, a row a line; empty when nothing is selected.
   std::string SelectionText() const;
