@@ -59,7 +59,6 @@ GtkConsoleWindow::GtkConsoleWindow(double scale, const char* desktopId,
   gtk_scrolled_window_set_propagate_natural_width(scroller_, TRUE);
   gtk_scrolled_window_set_propagate_natural_height(scroller_, TRUE);
   gtk_window_set_child(window_, GTK_WIDGET(scroller_));
-  screen_.AnnounceFrom(GTK_WIDGET(window_));
   screen_.SetFontSize(FontSizeFor(scale_, zoomStep_));
   FitToCells();
 

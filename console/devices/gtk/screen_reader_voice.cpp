@@ -19,14 +19,14 @@ ScreenReaderVoice::Announce FindAnnounce() {
 }
 }  // namespace
 
-ScreenReaderVoice::ScreenReaderVoice(GtkWidget* focused)
-    : focused_(focused), announcer_(focused), announce_(FindAnnounce()) {}
+ScreenReaderVoice::ScreenReaderVoice(GtkWidget* widget)
+    : widget_(widget), announce_(FindAnnounce()) {}
 
 void ScreenReaderVoice::Say(const std::string& utf8) {
   if (announce_ != nullptr) {
-    announce_(GTK_ACCESSIBLE(announcer_), utf8.c_str(), kPriorityMedium);
+    announce_(GTK_ACCESSIBLE(widget_), utf8.c_str(), kPriorityMedium);
   } else {
-    gtk_accessible_update_property(GTK_ACCESSIBLE(focused_), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
+    gtk_accessible_update_property(GTK_ACCESSIBLE(widget_), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
                                    utf8.c_str(), -1);
   }
 }

@@ -49,8 +49,6 @@ class ScreenText {
   // it yet.
   void FocusAndSpeak();
   void SayWritten();
-  // Where announcements come from (see ScreenReaderVoice::AnnounceFrom).
-  void AnnounceFrom(GtkWidget* window) { voice_.AnnounceFrom(window); }
 
  private:
   void Rewrite(int row, const std::u32string& text);
