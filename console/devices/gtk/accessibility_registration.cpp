@@ -39,9 +39,15 @@ AccessibilityRegistration::AccessibilityRegistration() : cancel_(g_cancellable_n
     ready_ = true;  // no accessibility bus: nothing to wait for
     return;
   }
-  bound_ = g_timeout_add(kBoundMilliseconds, OnBound, this);
   const char* address = std::getenv("AT_SPI_BUS_ADDRESS");
-  if (address != nullptr && *address != '\0') {
+  const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const bool given = address != nullptr && *address != '\0';
+  if (!given && (session == nullptr || *session == '\0')) {
+    ready_ = true;  // no session bus was found to ask for one (see NameSessionBus)
+    return;
+  }
+  bound_ = g_timeout_add(kBoundMilliseconds, OnBound, this);
+  if (given) {
     Connect(address);
   } else {
     g_bus_get(G_BUS_TYPE_SESSION, cancel_, OnLauncherBus, this);
