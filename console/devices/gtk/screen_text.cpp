@@ -119,15 +119,18 @@ void ScreenText::Show(const ScreenView& view) {
   // A selection the user is making or has made stays; the caret comes back without it.
   if (!gtk_text_buffer_get_has_selection(buffer_)) PlaceCaret();
   // Said once the dialogue waits, in one go: a reader would cut one saying short by the next.
-  if (view.phase != DialoguePhase::kRunning) SayWritten();
+  writing_ = view.phase == DialoguePhase::kRunning;
+  if (!writing_) SayWritten();
 }
 
 void ScreenText::FocusAndSpeak() {
   speaking_ = true;
   gtk_widget_set_focusable(GTK_WIDGET(view_), TRUE);
-  if (voice_.HeardWithFocus()) SayWritten();
+  // A screen the program is still writing is said once the dialogue waits (see Show): said in
+  // two parts, the second part could reach Orca 43 as it presents the focus, and be said twice.
+  if (!writing_ && voice_.HeardWithFocus()) SayWritten();
   gtk_widget_grab_focus(GTK_WIDGET(view_));
-  SayWritten();
+  if (!writing_) SayWritten();
 }
 
 void ScreenText::SayWritten() {
