@@ -40,10 +40,11 @@ if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
 if __name__ == '__main__':
     atexit.register(shutil.rmtree, os.environ['XDG_RUNTIME_DIR'], ignore_errors=True)
 
+import dbus  # noqa: E402
 import pyatspi  # noqa: E402  (only on the private bus)
 from gi.repository import GLib  # noqa: E402
 from child_waits import TIME_OUT, run  # noqa: E402
-from private_system_bus import MuteBus  # noqa: E402
+from private_system_bus import MuteBus, PrivateSystemBus  # noqa: E402
 from private_x_server import PrivateXServer  # noqa: E402
 
 
@@ -300,10 +301,19 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
         alert = poll_until(self.alert)
         self.assertIsNotNone(alert, 'no alert')
         # The message, and the button's own label.
-        labels = [node.name for node in descendants(alert) if node.getRole() == pyatspi.ROLE_LABEL]
+        label_nodes = [node for node in descendants(alert) if node.getRole() == pyatspi.ROLE_LABEL]
+        labels = [node.name for node in label_nodes]
         self.assertEqual(len(labels), 2, labels)
         message = re.fullmatch(r'Runtime error (\d+) at [0-9A-F]{4}:[0-9A-F]{4}\.', labels[0])
         self.assertIsNotNone(message, labels[0])
+        # Where GTK marks a label by what it labels (4.18), the message labels the alert: Orca
+        # then never says it again as a loose text of the panel around the OK button.
+        version = tuple(int(part) for part in self.application().get_toolkit_version().split('.'))
+        if version >= (4, 18):
+            self.assertEqual(alert.name, labels[0])
+            self.assertIn(pyatspi.RELATION_LABEL_FOR,
+                          [relation.getRelationType() for relation in
+                           label_nodes[0].getRelationSet()])
         buttons = [node for node in descendants(alert)
                    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         self.assertEqual([button.name for button in buttons], ['OK'])
@@ -482,6 +492,26 @@ class GtkWindowAccessibilityTest(unittest.TestCase):
                                  'reckon: the accessibility bus does not answer; the window opens '
                                  'without it, and screen readers cannot read it\n')
                 self.end_program()
+
+    def test_a_registry_that_never_answers_holds_up_neither_the_window_nor_its_dialogue(self):
+        # The bus answers; the name of its registry is the test's, on a connection that never
+        # reads what it is sent: GTK's registration and the window's question wait unanswered.
+        bus = PrivateSystemBus()
+        self.addCleanup(bus.close)
+        registry = dbus.bus.BusConnection(bus.address)
+        self.addCleanup(registry.close)
+        registry.request_name('org.a11y.atspi.Registry')
+        self.display = self.server.display
+        self.program = subprocess.Popen(
+            [RECKON, '--window'], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE, env=dict(os.environ, DISPLAY=self.display,
+                                             KORVADEL_WINDOW='gtk', AT_SPI_BUS_ADDRESS=bus.address))
+        self.window = self.xdotool('search', '--sync', '--name', '^' + re.escape(CAPTION) + '$')
+        self.xdotool('windowfocus', '--sync', self.window)
+        for line in ['A', '12', '30', '']:
+            self.type_line(line)
+        self.assertEqual(self.finish(), 0)
+        self.assertEqual(self.program.stderr.read(), b'')
 
     def test_without_a_display_it_says_why_and_exits_with_1(self):
         env = {name: value for name, value in os.environ.items()

@@ -11,10 +11,6 @@ namespace korvadel {
 namespace {
 constexpr int kMinimumColumns = 20;
 constexpr int kMinimumRows = 4;
-// How long after the window first became active the screen takes the focus: the window's first
-// events reach the accessibility bus before the application is known there, and a screen reader
-// drops them, so the focus, and the first saying, wait until it is.
-constexpr guint kRegistrationMilliseconds = 300;
 
 // The whole cells in `pixels` beside the margins, within the screen; a fraction of a pixel short
 // of a cell still counts, as the font's advance is not a whole number of pixels.
@@ -69,7 +65,7 @@ GtkConsoleWindow::GtkConsoleWindow(double scale, const char* desktopId,
   ListenToKeys(GTK_WIDGET(window_), inputs_);
   g_signal_connect(window_, "close-request", G_CALLBACK(OnClose), this);
   g_signal_connect(window_, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
-  // The focus is the screen's alone, and only once it is given (see kRegistrationMilliseconds).
+  // The focus is the screen's alone, and only once it is given (see OnActiveChanged).
   gtk_widget_set_focusable(GTK_WIDGET(scroller_), FALSE);
   gtk_widget_set_focusable(screen_.Widget(), FALSE);
   // The wheel is the console's to mean, never the view's own scrolling by pixels.
@@ -97,7 +93,6 @@ GtkConsoleWindow::GtkConsoleWindow(double scale, const char* desktopId,
 }
 
 GtkConsoleWindow::~GtkConsoleWindow() {
-  if (settling_ != 0) g_source_remove(settling_);
   Close();
   g_object_unref(window_);
 }
@@ -190,18 +185,20 @@ gboolean GtkConsoleWindow::OnClose(GtkWindow*, gpointer self) {
   return TRUE;  // the console closes it
 }
 
+// The screen takes the focus, and says what it shows, once the window is active and the program
+// is known on the accessibility bus: a screen reader drops the events of an application it
+// cannot look up yet, and the first focus would go unsaid.
 void GtkConsoleWindow::OnActiveChanged(GObject*, GParamSpec*, gpointer data) {
   auto& self = *static_cast<GtkConsoleWindow*>(data);
-  if (self.focusGiven_ || self.settling_ != 0 || !gtk_window_is_active(self.window_)) return;
-  self.settling_ = g_timeout_add(kRegistrationMilliseconds, OnSettled, data);
+  if (self.focusGiven_ || !gtk_window_is_active(self.window_)) return;
+  self.registration_.WhenReady(OnRegistered, data);
 }
 
-gboolean GtkConsoleWindow::OnSettled(gpointer data) {
+void GtkConsoleWindow::OnRegistered(gpointer data) {
   auto& self = *static_cast<GtkConsoleWindow*>(data);
-  self.settling_ = 0;
+  if (self.focusGiven_ || self.closed_) return;
   self.focusGiven_ = true;
   self.screen_.FocusAndSpeak();
-  return G_SOURCE_REMOVE;
 }
 
 void GtkConsoleWindow::OnViewMoved(GtkAdjustment*, gpointer data) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "accessibility_registration.h"
 #include "clipboard_paste.h"
 #include "console_device.h"
 #include "screen_text.h"
@@ -49,7 +50,7 @@ class GtkConsoleWindow {
   void NoteVisibleCells();
   static gboolean OnClose(GtkWindow* window, gpointer self);
   static void OnActiveChanged(GObject* window, GParamSpec* property, gpointer self);
-  static gboolean OnSettled(gpointer self);
+  static void OnRegistered(gpointer self);
   static void OnViewMoved(GtkAdjustment* adjustment, gpointer self);
   static void OnPageChanged(GObject* adjustment, GParamSpec* property, gpointer self);
   static gboolean OnScroll(GtkEventControllerScroll* scroll, double dx, double dy, gpointer self);
@@ -58,6 +59,7 @@ class GtkConsoleWindow {
   static void OnClicksDone(GtkGestureClick* click, gpointer self);
 
   std::deque<ConsoleInput>& inputs_;
+  AccessibilityRegistration registration_;
   const double scale_;
   int zoomStep_ = 0;
   ScreenText screen_;
@@ -67,7 +69,6 @@ class GtkConsoleWindow {
   CellExtent noted_;
   bool placingView_ = false;
   bool closed_ = false;
-  guint settling_ = 0;
   bool focusGiven_ = false;
 };
 

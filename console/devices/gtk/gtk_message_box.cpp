@@ -55,10 +55,12 @@ GtkMessageBox::GtkMessageBox(const std::string& message, GtkWindow* owner,
   gtk_box_append(GTK_BOX(content), ok_);
   gtk_window_set_child(window_, content);
   // The message is what the alert says: its name where Orca 48 reads it, as the label it describes
-  // the box by is read only now and then as the box becomes active.
+  // the box by is read only now and then as the box becomes active. The name is the label's, which
+  // GTK 4.18 then marks as the alert's: Orca 48 now and then says a panel around the OK button by
+  // the labels in it that label nothing, and would say the message twice.
   if (gtk_get_minor_version() >= 14) {
-    gtk_accessible_update_property(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_PROPERTY_LABEL,
-                                   message.c_str(), -1);
+    gtk_accessible_update_relation(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_RELATION_LABELLED_BY,
+                                   text, nullptr, -1);
   } else {
     gtk_accessible_update_relation(GTK_ACCESSIBLE(window_), GTK_ACCESSIBLE_RELATION_DESCRIBED_BY,
                                    text, nullptr, -1);

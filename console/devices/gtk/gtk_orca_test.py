@@ -108,9 +108,9 @@ class OrcaSession:
         self.warm_up()
 
     def warm_up(self):
-        """Shows Orca one window before the tests: on a busy machine a freshly started Orca 48
-        can still be settling when the first application it meets registers, and miss that
-        application's first saying, as it would not after a user's session has run a while."""
+        """Shows Orca one window before the tests: a freshly started Orca 48 now and then misses
+        the activation of the first window it meets, and then says no caption for that window,
+        as it would not after a user's session has run a while."""
         heard = len(self.spoken())
         window = subprocess.Popen([RECKON, '--window'], env=dict(self.env, KORVADEL_WINDOW='gtk'),
                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -190,9 +190,10 @@ class OrcaSpeaksTheWindowTest(unittest.TestCase):
                                         stderr=subprocess.PIPE)
 
     def assert_heard_at_open(self):
-        """The prompt at open. On a busy machine Orca 48 sometimes takes the window's activation
-        and then misses the screen's first focus, saying the caption alone (see
-        docs/accessibility.md): such an open is tried once more, in a new window."""
+        """The prompt at open. Orca 48 now and then takes the screen of a window opened after
+        another closed for an object it saw go, as the new screen got the old object's memory,
+        and says the caption alone (see docs/accessibility.md): such an open is tried once more,
+        in a new window."""
         for _ in range(2):
             if self.session.wait_for(lambda: any(without_blanks(PROMPT) in without_blanks(saying)
                                                  for saying in self.heard())):
@@ -245,6 +246,7 @@ class OrcaSpeaksTheWindowTest(unittest.TestCase):
     def test_the_error_box_is_said_as_it_appears(self):
         self.assert_heard_at_open()
         self.press('shift+a', 'Return', '1', '2', 'x', 'Return')
+        # Said once: Orca 48 would now and then say it again by the panel around the OK button.
         self.assert_heard('Runtime error 106 at ', "the error box's message")
         # Orca 43 says "alert." on its own, Orca 48 "alert" before the message.
         self.assertTrue(any(saying.startswith('alert') for saying in self.heard()), self.heard())

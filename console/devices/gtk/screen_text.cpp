@@ -121,15 +121,18 @@ void ScreenText::Show(const ScreenView& view) {
   // its style, a whole font match for a font the screen never shows.
   if (gtk_widget_get_mapped(GTK_WIDGET(view_))) ReturnCaret();
   // Said once the dialogue waits, in one go: a reader would cut one saying short by the next.
-  if (view.phase != DialoguePhase::kRunning) SayWritten();
+  writing_ = view.phase == DialoguePhase::kRunning;
+  if (!writing_) SayWritten();
 }
 
 void ScreenText::FocusAndSpeak() {
   speaking_ = true;
   gtk_widget_set_focusable(GTK_WIDGET(view_), TRUE);
-  if (voice_.HeardWithFocus()) SayWritten();
+  // A screen the program is still writing is said once the dialogue waits (see Show): said in
+  // two parts, the second part could reach Orca 43 as it presents the focus, and be said twice.
+  if (!writing_ && voice_.HeardWithFocus()) SayWritten();
   gtk_widget_grab_focus(GTK_WIDGET(view_));
-  SayWritten();
+  if (!writing_) SayWritten();
 }
 
 void ScreenText::SayWritten() {

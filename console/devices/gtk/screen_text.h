@@ -67,6 +67,7 @@ class ScreenText {
   ScreenReaderVoice voice_;
   std::u32string unsaid_;
   bool speaking_ = false;
+  bool writing_ = true;  // the program writes on; nothing of it shown yet, at first
 };
 
 }  // namespace korvadel
