@@ -65,9 +65,9 @@ std::string ShellQuoted(const std::string& text) {
 
 // The shell around the program. It outlives a hang-up, to note the program's exit code, which it
 // writes last, when everything else is noted; then it waits for the terminal to go. The hang-up's
-// SIGHUP may reach the shell only after the program has seen the terminal go and ended, so the
-// shell ignores it until it is done. `keysTerminal`: the program's standard input, where it is
-// another terminal.
+// SIGHUP may come only after the program has seen the terminal go and ended, so the shell catches
+// it while the program runs and ignores it after, when the commands it runs (stty, mv) inherit
+// that. `keysTerminal`: the program's standard input, where it is another terminal.
 std::string RunScript(const std::string& directory, const PaneCommand& command,
                       const std::string& keysTerminal) {
   std::string commandLine = command.emptyEnvironment ? "env -i TERM=\"$TERM\" " : "";
@@ -115,6 +115,7 @@ std::string RunScript(const std::string& directory, const PaneCommand& command,
     script.append("  rm ").append(dir).append("/continue ").append(dir).append("/stopped\n");
     script.append("  fg >/dev/null; status=$?\ndone\n");
   }
+  script.append("trap '' HUP\n");
   script.append("stty -a >").append(dir).append("/modes-after 2>/dev/null\n");
   if (!keys.empty()) {
     script.append("stty -a").append(keys).append(" >").append(dir).append("/keys-modes-after\n");
