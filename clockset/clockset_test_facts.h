@@ -7,21 +7,21 @@
 
 namespace korvadel {
 
-inline const ProgramFacts kClocksetFacts{"clockset",
-                                         CLOCKSET_PATH,
-                                         {{"y\n", false},
-                                          {"1\n", true, "67C1:0046"},
-                                          {"2\n", true, "67C1:0047"},
-                                          {"3\n", true, "67C1:0048"},
-                                          {"2020\n", true, "67C1:004E"},
-                                          {"1\n", true, "67C1:004F"},
-                                          {"1\n", true, "67C1:0050"},
-                                          {"\n", false}},
-                                         {0, 1, 2, 74, 106, 255},
-                                         ClocksetFrameTexts,
-                                         kClocksetFrame,
-                                         74,
-                                         75,
-                                         74};
+inline const ProgramFacts kClocksetFacts{
+    .name = "clockset",
+    .path = CLOCKSET_PATH,
+    .answers = {{"y\n", false},
+                {"1\n", true, "67C1:0046"},
+                {"2\n", true, "67C1:0047"},
+                {"3\n", true, "67C1:0048"},
+                {"2020\n", true, "67C1:004E"},
+                {"1\n", true, "67C1:004F"},
+                {"1\n", true, "67C1:0050"},
+                {"\n", false}},
+    .exitCodes = {0, 1, 2, 74, 106, 255},
+    .frameTexts = ClocksetFrameTexts,
+    .frame = kClocksetFrame,
+    .frameLengths = {74, 75, 74},
+};
 
 }  // namespace korvadel

@@ -6,14 +6,14 @@
 
 namespace korvadel {
 
-inline const ProgramFacts kOmendayFacts{"omenday",
-                                        OMENDAY_PATH,
-                                        {{"\n", false}},
-                                        {0, 1, 2, 74, 255},
-                                        OmendayFrameTexts,
-                                        kOmendayFrame,
-                                        74,
-                                        74,
-                                        74};
+inline const ProgramFacts kOmendayFacts{
+    .name = "omenday",
+    .path = OMENDAY_PATH,
+    .answers = {{"\n", false}},
+    .exitCodes = {0, 1, 2, 74, 255},
+    .frameTexts = OmendayFrameTexts,
+    .frame = kOmendayFrame,
+    .frameLengths = {74, 74, 74},
+};
 
 }  // namespace korvadel

@@ -7,14 +7,16 @@
 namespace korvadel {
 
 inline const ProgramFacts kReckonFacts{
-    "reckon",
-    RECKON_PATH,
-    {{"A\n", false}, {"5\n", true, "DC1B:0051"}, {"5\n", true, "DC1B:0054"}, {"\n", false}},
-    {0, 1, 2, 74, 106, 200, 255},
-    ReckonFrameTexts,
-    kReckonFrame,
-    74,
-    75,
-    74};
+    .name = "reckon",
+    .path = RECKON_PATH,
+    .answers = {{"A\n", false},
+                {"5\n", true, "DC1B:0051"},
+                {"5\n", true, "DC1B:0054"},
+                {"\n", false}},
+    .exitCodes = {0, 1, 2, 74, 106, 200, 255},
+    .frameTexts = ReckonFrameTexts,
+    .frame = kReckonFrame,
+    .frameLengths = {74, 75, 74},
+};
 
 }  // namespace korvadel

@@ -23,9 +23,9 @@ TEST(FrameTextsTest, LinesHaveTheirLengths) {
   for (const ProgramFacts* program : kEveryProgram) {
     SCOPED_TRACE(program->name);
     const FrameTexts& texts = program->frameTexts();
-    EXPECT_EQ(texts.bannerLine1.size(), program->bannerLine1);
-    EXPECT_EQ(texts.bannerLine3.size(), program->bannerLine3);
-    EXPECT_EQ(texts.footerRule.size(), program->footerRule);
+    EXPECT_EQ(texts.bannerLine1.size(), program->frameLengths.bannerLine1);
+    EXPECT_EQ(texts.bannerLine3.size(), program->frameLengths.bannerLine3);
+    EXPECT_EQ(texts.footerRule.size(), program->frameLengths.footerRule);
     EXPECT_LE(texts.title.size(), 79u);
   }
   EXPECT_EQ(std::string(kContactAddress).size(), 18u);

@@ -24,7 +24,9 @@ struct ProgramFacts {
   std::vector<int> exitCodes;   // as --help lists them under "Exit status:"
   const FrameTexts& (*frameTexts)();
   const ExpectedFrame& frame;
-  std::size_t bannerLine1, bannerLine3, footerRule;  // the frame's lengths
+  struct {
+    std::size_t bannerLine1, bannerLine3, footerRule;
+  } frameLengths;
 };
 
 }  // namespace korvadel

@@ -6,14 +6,14 @@
 
 namespace korvadel {
 
-inline const ProgramFacts kThermoFacts{"thermo",
-                                       THERMO_PATH,
-                                       {{"5\n", true, "54E0:0011"}, {"\n", false}},
-                                       {0, 1, 2, 74, 106, 205, 255},
-                                       ThermoFrameTexts,
-                                       kThermoFrame,
-                                       75,
-                                       75,
-                                       74};
+inline const ProgramFacts kThermoFacts{
+    .name = "thermo",
+    .path = THERMO_PATH,
+    .answers = {{"5\n", true, "54E0:0011"}, {"\n", false}},
+    .exitCodes = {0, 1, 2, 74, 106, 205, 255},
+    .frameTexts = ThermoFrameTexts,
+    .frame = kThermoFrame,
+    .frameLengths = {75, 75, 74},
+};
 
 }  // namespace korvadel
