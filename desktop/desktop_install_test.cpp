@@ -10,7 +10,9 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "every_program.h"
 #include "program_runner.h"
 
 namespace korvadel {
@@ -20,13 +22,14 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 namespace fs = std::filesystem;
 
-// Spelled out here, as the package lists them: each program and its desktop ID.
-const std::pair<std::string, std::string> kDesktopIds[] = {
-    {"reckon", "test.korvadel.reckon"},
-    {"thermo", "test.korvadel.thermo"},
-    {"clockset", "test.korvadel.clockset"},
-    {"omenday", "test.korvadel.omenday"},
-};
+// Each program of the list and its desktop ID, spelled out here as the package names them.
+const std::vector<std::pair<std::string, std::string>> kDesktopIds = [] {
+  std::vector<std::pair<std::string, std::string>> ids;
+  for (const ProgramFacts* program : kEveryProgram) {
+    ids.emplace_back(program->name, std::string("test.korvadel.") + program->name);
+  }
+  return ids;
+}();
 
 std::string Contents(const fs::path& path) {
   std::ifstream file(path);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "every_program.h"
 #include "frame_rows.h"
 #include "program_runner.h"
 
@@ -24,13 +25,8 @@ TEST(CommandLineTest, EachCommandLineGivesItsExitCodeAndFirstLine) {
     std::string err;  // the first line of standard error
   };
   const std::string usage = "Usage: reckon [--window | --terminal | --stream] [--]";
-  const std::vector<Case> cases = {
-      {RECKON_PATH, {"--help"}, 0, usage, ""},
+  std::vector<Case> cases = {
       {RECKON_PATH, {"--stream", "--help"}, 0, usage, ""},
-      {THERMO_PATH, {"--help"}, 0, "Usage: thermo [--window | --terminal | --stream] [--]", ""},
-      {RECKON_PATH, {"--version"}, 0, "reckon (Korvadel Creations) " KRV_VERSION, ""},
-      {OMENDAY_PATH, {"--version"}, 0, "omenday (Korvadel Creations) " KRV_VERSION, ""},
-      {CLOCKSET_PATH, {"--version"}, 0, "clockset (Korvadel Creations) " KRV_VERSION, ""},
       {RECKON_PATH, {"--"}, 0, kReckonFrame.bannerLine1, ""},
       {RECKON_PATH, {"--stream", "--"}, 0, kReckonFrame.bannerLine1, ""},
       {RECKON_PATH, {"12"}, 2, "", "reckon: unexpected argument '12'; see 'reckon --help'"},
@@ -50,6 +46,16 @@ TEST(CommandLineTest, EachCommandLineGivesItsExitCodeAndFirstLine) {
        "",
        "reckon: choose one device, not both --window and an earlier one; see 'reckon --help'"},
   };
+  for (const ProgramFacts* program : kEveryProgram) {
+    const std::string name = program->name;
+    cases.push_back({program->path,
+                     {"--help"},
+                     0,
+                     "Usage: " + name + " [--window | --terminal | --stream] [--]",
+                     ""});
+    cases.push_back(
+        {program->path, {"--version"}, 0, name + " (Korvadel Creations) " KRV_VERSION, ""});
+  }
   for (const Case& c : cases) {
     const ProgramResult result = RunProgram(c.path, "x\n\n", c.arguments);
     const std::string line = c.path + " " + ::testing::PrintToString(c.arguments);
@@ -93,11 +99,9 @@ std::vector<int> HelpExitCodes(const std::string& path) {
 }
 
 TEST(CommandLineTest, HelpListsOnlyTheExitCodesTheProgramCanGive) {
-  using ::testing::ElementsAre;
-  EXPECT_THAT(HelpExitCodes(RECKON_PATH), ElementsAre(0, 1, 2, 74, 106, 200, 255));
-  EXPECT_THAT(HelpExitCodes(THERMO_PATH), ElementsAre(0, 1, 2, 74, 106, 205, 255));
-  EXPECT_THAT(HelpExitCodes(CLOCKSET_PATH), ElementsAre(0, 1, 2, 74, 106, 255));
-  EXPECT_THAT(HelpExitCodes(OMENDAY_PATH), ElementsAre(0, 1, 2, 74, 255));
+  for (const ProgramFacts* program : kEveryProgram) {
+    EXPECT_EQ(HelpExitCodes(program->path), program->exitCodes) << program->name;
+  }
 }
 
 }  // namespace

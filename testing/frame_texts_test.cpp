@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "clockset_frame_texts.h"
 #include "cp1252.h"
+#include "every_program.h"
 #include "frame.h"
 #include "frame_rows.h"
 #include "omenday_frame_texts.h"
-#include "reckon_frame_texts.h"
 #include "scripted_device.h"
 #include "shared_frame_pieces.h"
 #include "thermo_frame_texts.h"
@@ -20,29 +19,14 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-struct ProgramFrame {
-  const char* name;
-  const FrameTexts& texts;
-  const ExpectedFrame& expected;
-  std::size_t bannerLine1, bannerLine3, footerRule;  // lengths
-};
-
-std::vector<ProgramFrame> ProgramFrames() {
-  return {
-      {"reckon", ReckonFrameTexts(), kReckonFrame, 74, 75, 74},
-      {"clockset", ClocksetFrameTexts(), kClocksetFrame, 74, 75, 74},
-      {"thermo", ThermoFrameTexts(), kThermoFrame, 75, 75, 74},
-      {"omenday", OmendayFrameTexts(), kOmendayFrame, 74, 74, 74},
-  };
-}
-
 TEST(FrameTextsTest, LinesHaveTheirLengths) {
-  for (const ProgramFrame& frame : ProgramFrames()) {
-    SCOPED_TRACE(frame.name);
-    EXPECT_EQ(frame.texts.bannerLine1.size(), frame.bannerLine1);
-    EXPECT_EQ(frame.texts.bannerLine3.size(), frame.bannerLine3);
-    EXPECT_EQ(frame.texts.footerRule.size(), frame.footerRule);
-    EXPECT_LE(frame.texts.title.size(), 79u);
+  for (const ProgramFacts* program : kEveryProgram) {
+    SCOPED_TRACE(program->name);
+    const FrameTexts& texts = program->frameTexts();
+    EXPECT_EQ(texts.bannerLine1.size(), program->frameLengths.bannerLine1);
+    EXPECT_EQ(texts.bannerLine3.size(), program->frameLengths.bannerLine3);
+    EXPECT_EQ(texts.footerRule.size(), program->frameLengths.footerRule);
+    EXPECT_LE(texts.title.size(), 79u);
   }
   EXPECT_EQ(std::string(kContactAddress).size(), 18u);
   EXPECT_EQ(ThermoFrameTexts().bannerLine1.substr(29, 16), " KRV CREATIONS\xAE ");
@@ -52,20 +36,21 @@ TEST(FrameTextsTest, LinesHaveTheirLengths) {
 
 // The texts through the frame's steps give the caption and the rows the tests spell out.
 TEST(FrameTextsTest, EachFrameShowsAsSpelledOut) {
-  for (const ProgramFrame& frame : ProgramFrames()) {
-    SCOPED_TRACE(frame.name);
+  for (const ProgramFacts* program : kEveryProgram) {
+    SCOPED_TRACE(program->name);
+    const FrameTexts& texts = program->frameTexts();
     ScriptedDevice device;
     device.Type("\r");
     Console console(device, "/bin/p");
     const int exitCode = console.Run([&](Console& c) {
-      ShowBanner(c, frame.texts);
-      ShowFooter(c, frame.texts, frame.texts.exitPrompt);
+      ShowBanner(c, texts);
+      ShowFooter(c, texts, texts.exitPrompt);
     });
     EXPECT_EQ(exitCode, 0);
     ASSERT_FALSE(device.titles.empty());
-    EXPECT_EQ(Utf8FromCp1252(device.titles.front()), frame.expected.title);
+    EXPECT_EQ(Utf8FromCp1252(device.titles.front()), program->frame.title);
     // The scripted device leaves out trailing spaces.
-    std::vector<std::string> expected = FramedRows(frame.expected, {}, frame.expected.exitPrompt);
+    std::vector<std::string> expected = FramedRows(program->frame, {}, program->frame.exitPrompt);
     for (std::string& row : expected) row.erase(row.find_last_not_of(' ') + 1);
     std::vector<std::string> shown;
     for (const std::string& row : device.Rows()) shown.push_back(Utf8FromCp1252(row));

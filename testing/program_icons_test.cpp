@@ -2,15 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
-#include <string>
-#include <utility>
+#include <cstdint>
+#include <vector>
 
-#include "clockset_icon_mark.h"
-#include "omenday_icon_mark.h"
+#include "every_icon_mark.h"
 #include "program_icon.h"
-#include "reckon_icon_mark.h"
-#include "thermo_icon_mark.h"
 
 namespace korvadel {
 namespace {
@@ -18,13 +14,7 @@ namespace {
 TEST(ProgramIconTest, EachProgramHasAnIconOfItsOwnWithClearCorners) {
   constexpr int kSize = 32;
   std::vector<std::vector<std::uint8_t>> icons;
-  const std::pair<std::string, std::span<const IconShape>> programs[] = {
-      {"reckon", kReckonIconMark},
-      {"thermo", kThermoIconMark},
-      {"clockset", kClocksetIconMark},
-      {"omenday", kOmendayIconMark},
-  };
-  for (const auto& [program, mark] : programs) {
+  for (const auto& [program, mark] : kEveryIconMark) {
     const std::vector<std::uint8_t> icon = ProgramIconRgba(mark, kSize);
     ASSERT_EQ(icon.size(), std::size_t{kSize * kSize * 4}) << program;
     const auto alpha = [&](int x, int y) { return icon[(y * kSize + x) * 4 + 3]; };

@@ -1,45 +1,15 @@
 #pragma once
 
 // The prompts of every program and the faults thrown at them, shared by the fault matrices of the
-// stream and the terminal. The including test defines RECKON_PATH, THERMO_PATH, CLOCKSET_PATH
-// (the test build on the fake clock) and OMENDAY_PATH.
+// stream and the terminal.
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "every_program.h"
+
 namespace korvadel {
-
-struct Answer {
-  std::string text;
-  bool number;               // a line of 10,000 digits is then too large to read
-  std::string errorAt = "";  // a number's: the address its run-time error 106 names
-};
-
-// A whole good run of each program; clockset is its test build, whose clock is fake.
-struct Program {
-  const char* name;
-  std::string path;
-  std::vector<Answer> answers;
-};
-
-inline const std::vector<Program> kPrograms = {
-    {"reckon",
-     RECKON_PATH,
-     {{"A\n", false}, {"5\n", true, "DC1B:0051"}, {"5\n", true, "DC1B:0054"}, {"\n", false}}},
-    {"thermo", THERMO_PATH, {{"5\n", true, "54E0:0011"}, {"\n", false}}},
-    {"clockset",
-     CLOCKSET_PATH,
-     {{"y\n", false},
-      {"1\n", true, "67C1:0046"},
-      {"2\n", true, "67C1:0047"},
-      {"3\n", true, "67C1:0048"},
-      {"2020\n", true, "67C1:004E"},
-      {"1\n", true, "67C1:004F"},
-      {"1\n", true, "67C1:0050"},
-      {"\n", false}}},
-    {"omenday", OMENDAY_PATH, {{"\n", false}}},
-};
 
 // One prompt of one program: the answers before it, its own, and the ones after it.
 struct Prompt {
@@ -52,12 +22,13 @@ struct Prompt {
 
 inline std::vector<Prompt> EveryPrompt() {
   std::vector<Prompt> prompts;
-  for (const Program& program : kPrograms) {
-    for (std::size_t i = 0; i < program.answers.size(); ++i) {
-      Prompt prompt{std::string(program.name) + "_prompt" + std::to_string(i + 1), program.path, "",
-                    program.answers[i], ""};
-      for (std::size_t j = 0; j < program.answers.size(); ++j) {
-        (j < i ? prompt.reach : prompt.rest) += j == i ? "" : program.answers[j].text;
+  for (const ProgramFacts* program : kEveryProgram) {
+    const std::vector<Answer>& answers = program->answers;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      Prompt prompt{std::string(program->name) + "_prompt" + std::to_string(i + 1), program->path,
+                    "", answers[i], ""};
+      for (std::size_t j = 0; j < answers.size(); ++j) {
+        (j < i ? prompt.reach : prompt.rest) += j == i ? "" : answers[j].text;
       }
       prompts.push_back(prompt);
     }

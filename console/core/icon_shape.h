@@ -7,7 +7,8 @@ namespace korvadel {
 
 // One shape of a program's own mark, which its icons show on the screen of a console window: on
 // a 64-unit square, painted in order. The program says what its mark is; the window device draws
-// it as the window's icon, and the build writes it as the launcher's SVG icon.
+// it as the window's icon, and the build writes it as the launcher's SVG icon. It stands in the
+// core, beneath both the programs that give a mark and the devices that draw one.
 struct IconShape {
   enum class Kind { kRect, kDisc, kRing };
   Kind kind;
