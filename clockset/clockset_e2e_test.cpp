@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_rows.h"
+#include "clockset_test_facts.h"
 #include "local_time_run.h"
 #include "program_runner.h"
 #include "system_clock_second.h"

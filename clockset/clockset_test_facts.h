@@ -7,6 +7,15 @@
 
 namespace korvadel {
 
+// Its frame as the stream shows it, spelled out apart from the frame code.
+inline const ExpectedFrame kClocksetFrame{"System Date/Time Changer v1.0 - Korvadel Creations",
+                                          kPlainBannerLine1,
+                                          "System Date/Time Changer  v1.0",
+                                          kColonRule,
+                                          kUnderscoreRule,
+                                          1,
+                                          kEnterPrompt};
+
 inline const ProgramFacts kClocksetFacts{
     .name = "clockset",
     .path = CLOCKSET_PATH,

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame_rows.h"
 #include "local_time_run.h"
+#include "omenday_test_facts.h"
 
 namespace korvadel {
 namespace {

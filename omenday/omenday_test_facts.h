@@ -6,6 +6,15 @@
 
 namespace korvadel {
 
+// Its frame as the stream shows it, spelled out apart from the frame code.
+inline const ExpectedFrame kOmendayFrame{"Sinhala Softwares from Korvadel Creations\xC2\xAE",
+                                         kPlainBannerLine1,
+                                         "Korvadel Creations",
+                                         Repeated(":", 35) + "Sinhala Version" + Repeated(":", 24),
+                                         kUnderscoreRule,
+                                         3,
+                                         "Press [Enter] to Exit...."};
+
 inline const ProgramFacts kOmendayFacts{
     .name = "omenday",
     .path = OMENDAY_PATH,

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "frame_rows.h"
 #include "program_runner.h"
+#include "reckon_test_facts.h"
 
 namespace korvadel {
 namespace {

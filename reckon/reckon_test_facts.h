@@ -6,6 +6,15 @@
 
 namespace korvadel {
 
+// Its frame as the stream shows it, spelled out apart from the frame code.
+inline const ExpectedFrame kReckonFrame{"Calculator v1.0 - Korvadel Creations",
+                                        kPlainBannerLine1,
+                                        "Calculator v1.0",
+                                        kColonRule,
+                                        kUnderscoreRule,
+                                        1,
+                                        kEnterPrompt};
+
 inline const ProgramFacts kReckonFacts{
     .name = "reckon",
     .path = RECKON_PATH,

@@ -17,10 +17,17 @@ struct ExpectedFrame {
   std::string exitPrompt;
 };
 
-extern const ExpectedFrame kReckonFrame;
-extern const ExpectedFrame kThermoFrame;
-extern const ExpectedFrame kClocksetFrame;
-extern const ExpectedFrame kOmendayFrame;
+// The pieces most frames share; each program's frame is in its folder's NAME_test_facts.h.
+inline std::string Repeated(const std::string& piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+inline const std::string kPlainBannerLine1 =
+    Repeated("|", 29) + " KRV CREATIONS " + Repeated("|", 30);
+inline const std::string kColonRule = Repeated(":", 75);
+inline const std::string kUnderscoreRule = Repeated("_", 74);
+inline const std::string kEnterPrompt = "Press [ENTER] to Exit ...";
 
 // The whole screen of a run: the banner, the dialogue's rows, the footer and the exit prompt.
 std::vector<std::string> FramedRows(const ExpectedFrame& frame,

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frame_rows.h"
 #include "program_runner.h"
+#include "thermo_test_facts.h"
 
 namespace korvadel {
 namespace {

@@ -6,6 +6,16 @@
 
 namespace korvadel {
 
+// Its frame as the stream shows it, spelled out apart from the frame code.
+inline const ExpectedFrame kThermoFrame{
+    "Celcius to Fahrenheit Converter v1.0 - Korvadel Creations",
+    Repeated("|", 29) + " KRV CREATIONS\xC2\xAE " + Repeated("|", 30),
+    "Celcius to Fahrenheit Converter v1.0",
+    kColonRule,
+    Repeated("\xC2\xB1", 74),
+    1,
+    kEnterPrompt};
+
 inline const ProgramFacts kThermoFacts{
     .name = "thermo",
     .path = THERMO_PATH,

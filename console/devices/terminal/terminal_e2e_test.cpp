@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "frame_rows.h"
 #include "program_runner.h"
+#include "reckon_test_facts.h"
 #include "terminal_restored.h"
+#include "thermo_test_facts.h"
 #include "tmux_pane.h"
 
 namespace korvadel {
