@@ -1,11 +1,12 @@
 #include "device_signals.h"
 
-#include <fcntl.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <iterator>
 
 namespace korvadel {
@@ -24,7 +25,7 @@ constexpr WatchedSignal kWatched[] = {
 };
 
 std::atomic<unsigned> arrived{0};
-int wakeWriteFd = -1;
+int wakeWriteFd = -1;  // the handler's copies of the two counters
 int endingWriteFd = -1;
 constexpr unsigned kEndingBits = 1 | 2;  // a break, a close
 bool installed[std::size(kWatched)];
@@ -37,9 +38,9 @@ void OnSignal(int signal) {
     if (watched.number == signal) bits |= watched.bit;
   }
   arrived.fetch_or(bits);
-  const char byte = 0;
-  (void)!write(wakeWriteFd, &byte, 1);  // a full pipe is awake already
-  if ((bits & kEndingBits) != 0) (void)!write(endingWriteFd, &byte, 1);
+  const std::uint64_t one = 1;
+  (void)!write(wakeWriteFd, &one, sizeof one);  // a full counter is awake already
+  if ((bits & kEndingBits) != 0) (void)!write(endingWriteFd, &one, sizeof one);
   errno = savedErrno;
 }
 
@@ -53,19 +54,17 @@ struct sigaction HandlerAction() {
 }
 }  // namespace
 
+// Two counters, not pipes: a dialogue's start pays half as much for them.
 DeviceSignals::DeviceSignals(Watch watch) {
-  int fds[2];
-  int ending[2];
-  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return;
-  if (pipe2(ending, O_NONBLOCK | O_CLOEXEC) != 0) {
-    close(fds[0]);
-    close(fds[1]);
+  const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (wake < 0) return;
+  const int ending = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (ending < 0) {
+    close(wake);
     return;
   }
-  wakeFd_ = fds[0];
-  wakeWriteFd = fds[1];
-  endingFd_ = ending[0];
-  endingWriteFd = ending[1];
+  wakeFd_ = wakeWriteFd = wake;
+  endingFd_ = endingWriteFd = ending;
   arrived = 0;
   const struct sigaction action = HandlerAction();
   for (std::size_t i = 0; i < std::size(kWatched); ++i) {
@@ -83,18 +82,15 @@ DeviceSignals::~DeviceSignals() {
   }
   if (wakeFd_ < 0) return;
   close(wakeFd_);
-  close(wakeWriteFd);
   close(endingFd_);
-  close(endingWriteFd);
   wakeWriteFd = -1;
   endingWriteFd = -1;
 }
 
 namespace {
 void Drain(int fd) {
-  char bytes[64];
-  while (read(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes)) {
-  }
+  std::uint64_t count;
+  (void)!read(fd, &count, sizeof count);  // one read empties the counter
 }
 }  // namespace
 
