@@ -49,9 +49,7 @@ constexpr KeyGroup kGroups[] = {
               "be written, and input that cannot be read (other than its end; a datagram socket "
               "cannot be read as a stream of bytes and is refused at once), end the program with "
               "74 and a one-line reason on standard error."},
-    {.devices = {},
-     .heading = "In every device",
-     .before = "SIGINT is a break key; SIGHUP and SIGTERM close the window."},
+    {.devices = {}, .heading = "In every device", .before = korvadel::kSignalMeanings},
 };
 
 // The text as roff prints it: every hyphen the ASCII one, as the pages write them.

@@ -31,6 +31,10 @@ struct KeyLabel {
   const char* hint = nullptr;  // the keys as the terminal's hint row names them, where it does
 };
 
+// What the signals mean in every device, as the keys' texts say it.
+inline constexpr char kSignalMeanings[] =
+    "SIGINT is a break key; SIGHUP and SIGTERM close the window.";
+
 // Every key row, the keys of both the window and the terminal first, then the window's, the
 // terminal's and the stream's own.
 std::span<const KeyLabel> KeyLabels();

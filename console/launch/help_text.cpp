@@ -53,9 +53,6 @@ constexpr char kTerminalNotes[] =
     "When the program ends, the final screen's rows stay on the terminal's normal\n"
     "screen, to read and scroll back to.\n";
 
-constexpr char kSignalNotes[] =
-    "In every device SIGINT is a break key; SIGHUP and SIGTERM close the window.\n";
-
 // `label` and then `text` wrapped in words under each other from column `indent`; a label too
 // wide for that column has a line of its own.
 std::string Wrapped(const std::string& label, std::size_t indent, const std::string& text) {
@@ -99,7 +96,7 @@ std::string KeysText() {
          KeyLines("In the window also:", {.window = true}) +
          KeyLines("In the terminal also:", {.terminal = true}) + kTerminalNotes +
          KeyLines("In the stream, keys are the bytes of standard input:", {.stream = true}) +
-         kSignalNotes;
+         "In every device " + kSignalMeanings + "\n";
 }
 
 struct ExitCodeMeaning {

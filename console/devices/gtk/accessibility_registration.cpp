@@ -16,13 +16,19 @@ constexpr guint kPollMilliseconds = 25;
 
 constexpr char kRegistry[] = "org.a11y.atspi.Registry";
 
-// A call's reply, or null with the error given back; null with `cancelled` when the watch is gone
-// or done, and then nothing of it may be touched.
+// Frees a finished call's error; whether it says the watch is gone or done, and then nothing of
+// it may be touched.
+bool Cancelled(GError* error) {
+  const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+  if (error != nullptr) g_error_free(error);
+  return cancelled;
+}
+
+// A call's reply, or null with the error given back (see Cancelled).
 GVariant* Reply(GObject* source, GAsyncResult* result, bool& cancelled) {
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-  cancelled = reply == nullptr && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-  if (error != nullptr) g_error_free(error);
+  cancelled = Cancelled(error);
   return reply;
 }
 }  // namespace
@@ -86,9 +92,7 @@ void AccessibilityRegistration::BecomeReady() {
 void AccessibilityRegistration::OnLauncherBus(GObject*, GAsyncResult* result, gpointer data) {
   GError* error = nullptr;
   GDBusConnection* session = g_bus_get_finish(result, &error);
-  const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-  if (error != nullptr) g_error_free(error);
-  if (cancelled) return;
+  if (Cancelled(error)) return;
   auto& self = *static_cast<AccessibilityRegistration*>(data);
   if (session == nullptr) {
     self.BecomeReady();  // no session bus, so no accessibility bus for GTK either
@@ -127,9 +131,7 @@ void AccessibilityRegistration::Connect(const char* address) {
 void AccessibilityRegistration::OnConnected(GObject*, GAsyncResult* result, gpointer data) {
   GError* error = nullptr;
   GDBusConnection* bus = g_dbus_connection_new_for_address_finish(result, &error);
-  const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-  if (error != nullptr) g_error_free(error);
-  if (cancelled) return;
+  if (Cancelled(error)) return;
   auto& self = *static_cast<AccessibilityRegistration*>(data);
   if (bus == nullptr) {
     self.BecomeReady();  // GTK cannot reach the bus either
