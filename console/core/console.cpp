@@ -21,11 +21,13 @@ std::string RunErrorMessage(int number, CodeLocation where) {
 }
 }  // namespace
 
-Console::Console(ConsoleDevice& device, std::string programPath)
-    : device_(device), title_(std::move(programPath)) {
-  if (title_.size() > kMaxTitleLength) title_.resize(kMaxTitleLength);
+Console::Console(ConsoleDevice& device, ProgramPath programPath)
+    : device_(device), programPath_(std::move(programPath)) {
   Refit();
 }
+
+Console::Console(ConsoleDevice& device, std::string programPath)
+    : Console(device, [path = std::move(programPath)] { return path; }) {}
 
 int Console::Run(Dialogue dialogue, AfterClose afterClose) {
   afterClose_ = std::move(afterClose);
@@ -135,6 +137,7 @@ void Console::CloseConsole(int exitCode) {
 
 void Console::EnterInactivePhase() {
   // The screen stays as it is, a line being typed included.
+  ShowTitleOnce();
   device_.ShowTitle("(Inactive " + title_ + ")");
   phase_ = DialoguePhase::kInactive;
   Show();
@@ -169,8 +172,12 @@ void Console::Present() {
   Show();
 }
 
+void Console::ShowTitleOnce() {
+  if (!titleShown_) SetTitle(programPath_());
+}
+
 void Console::Show() {
-  if (!titleShown_) SetTitle(title_);
+  ShowTitleOnce();
   unshown_ = false;
   device_.ShowScreen({screen_, lineInputStart_, viewport_, phase_});
   StopOnOutputFailure();

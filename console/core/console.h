@@ -25,6 +25,10 @@ using Dialogue = std::function<void(Console&)>;
 // exit prompt), once the device is closed: given the exit code. When it returns, the run unwinds
 // and Run gives the code.
 using AfterClose = std::function<void(int exitCode)>;
+// The caption until the program sets one: the program file's full path. Asked for only if the
+// caption is shown before the program sets its own, which no program of the set does: finding
+// the file costs a stream dialogue's start some 2%.
+using ProgramPath = std::function<std::string()>;
 
 // The text console a program writes to and reads from. It owns all console behaviour; the device
 // only shows it. Inputs (keys, break keys, Close) are handled while the console waits for a key
@@ -35,6 +39,8 @@ class Console {
   // The exit code when output could not be written (sysexits' EX_IOERR).
   static constexpr int kOutputFailedExitCode = 74;
 
+  Console(ConsoleDevice& device, ProgramPath programPath);
+  // A caption known already, as a test gives it.
   Console(ConsoleDevice& device, std::string programPath);
 
   // Runs the dialogue to its end and gives the program's exit code. A program's `afterClose` ends
@@ -105,8 +111,12 @@ class Console {
   void EnsureLine();
   std::string ReadToken();
 
+  // The program's path as the caption, unless one is shown already.
+  void ShowTitleOnce();
+
   ConsoleDevice& device_;
-  std::string title_;
+  ProgramPath programPath_;
+  std::string title_;  // the caption shown, once one is
   bool titleShown_ = false;
   ScreenBuffer screen_;
   Viewport viewport_;

@@ -48,7 +48,7 @@ int WriteInformation(const std::string& name, const std::string& text) {
 }
 
 // The caption until the program sets one: the program file's full path.
-std::string ProgramPath(const char* argv0) {
+std::string ProgramFilePath(const char* argv0) {
   std::string path = ProgramFile();
   if (path.empty() && argv0 != nullptr) path = argv0;
   return path;
@@ -80,7 +80,8 @@ int RunConsoleProgram(int argc, char** argv, const ProgramInfo& program, Dialogu
     WriteAll(STDERR_FILENO, name + ": " + EscapedOutsideText(opened.whyNot) + "\n");
     return kNoDeviceExitCode;
   }
-  Console console(*opened.device, ProgramPath(argc > 0 ? argv[0] : nullptr));
+  const char* argv0 = argc > 0 ? argv[0] : nullptr;
+  Console console(*opened.device, [argv0] { return ProgramFilePath(argv0); });
   const auto reported = [&](int exitCode) {
     if (const std::string_view failure = opened.device->OutputFailure(); !failure.empty()) {
       WriteAll(STDERR_FILENO, name + ": " + std::string(failure) + "\n");
