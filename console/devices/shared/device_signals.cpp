@@ -25,11 +25,19 @@ constexpr WatchedSignal kWatched[] = {
 };
 
 std::atomic<unsigned> arrived{0};
-int wakeWriteFd = -1;  // the handler's copies of the two counters
-int endingWriteFd = -1;
+std::atomic<int> wakeWriteFd{-1};  // the handler's copies of the two counters, once made
+std::atomic<int> endingWriteFd{-1};
 constexpr unsigned kEndingBits = 1 | 2;  // a break, a close
 bool installed[std::size(kWatched)];
 struct sigaction previous[std::size(kWatched)];
+
+void WakeCounters(unsigned bits) {
+  const std::uint64_t one = 1;
+  // A full counter is awake already.
+  if (const int fd = wakeWriteFd.load(); fd >= 0) (void)!write(fd, &one, sizeof one);
+  if ((bits & kEndingBits) == 0) return;
+  if (const int fd = endingWriteFd.load(); fd >= 0) (void)!write(fd, &one, sizeof one);
+}
 
 void OnSignal(int signal) {
   const int savedErrno = errno;
@@ -38,10 +46,14 @@ void OnSignal(int signal) {
     if (watched.number == signal) bits |= watched.bit;
   }
   arrived.fetch_or(bits);
-  const std::uint64_t one = 1;
-  (void)!write(wakeWriteFd, &one, sizeof one);  // a full counter is awake already
-  if ((bits & kEndingBits) != 0) (void)!write(endingWriteFd, &one, sizeof one);
+  WakeCounters(bits);
   errno = savedErrno;
+}
+
+void Drain(int fd) {
+  if (fd < 0) return;
+  std::uint64_t count;
+  (void)!read(fd, &count, sizeof count);  // one read empties the counter
 }
 
 struct sigaction HandlerAction() {
@@ -54,17 +66,7 @@ struct sigaction HandlerAction() {
 }
 }  // namespace
 
-// Two counters, not pipes: a dialogue's start pays half as much for them.
 DeviceSignals::DeviceSignals(Watch watch) {
-  const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (wake < 0) return;
-  const int ending = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (ending < 0) {
-    close(wake);
-    return;
-  }
-  wakeFd_ = wakeWriteFd = wake;
-  endingFd_ = endingWriteFd = ending;
   arrived = 0;
   const struct sigaction action = HandlerAction();
   for (std::size_t i = 0; i < std::size(kWatched); ++i) {
@@ -80,19 +82,30 @@ DeviceSignals::~DeviceSignals() {
   for (std::size_t i = 0; i < std::size(kWatched); ++i) {
     if (installed[i]) sigaction(kWatched[i].number, &previous[i], nullptr);
   }
-  if (wakeFd_ < 0) return;
-  close(wakeFd_);
-  close(endingFd_);
   wakeWriteFd = -1;
   endingWriteFd = -1;
+  if (wakeFd_ >= 0) close(wakeFd_);
+  if (endingFd_ >= 0) close(endingFd_);
 }
 
-namespace {
-void Drain(int fd) {
-  std::uint64_t count;
-  (void)!read(fd, &count, sizeof count);  // one read empties the counter
+// Two counters, not pipes: half the cost to make. Without them a wait still ends at a signal,
+// which interrupts it, but one that came just before it began goes unseen until the next.
+void DeviceSignals::MakeCounters() const {
+  if (countersMade_) return;
+  countersMade_ = true;
+  const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  const int ending = wake < 0 ? -1 : eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (ending < 0) {
+    if (wake >= 0) close(wake);
+    return;
+  }
+  wakeFd_ = wake;
+  endingFd_ = ending;
+  wakeWriteFd = wake;
+  endingWriteFd = ending;
+  // What came before the counters were made wakes them now; the handler wakes them after.
+  WakeCounters(arrived.load() | noted_);
 }
-}  // namespace
 
 void DeviceSignals::Woken() {
   Drain(wakeFd_);

@@ -11,7 +11,8 @@ namespace korvadel {
 // SIGINT as a break key, SIGHUP and SIGTERM as the window being closed. A handler only notes the
 // signal and wakes the wait through a descriptor, so a signal takes effect when a device asks:
 // while the console waits and after each output, never in the middle of a statement. Asking
-// costs no system call unless a signal came. A signal ignored when the program started stays
+// costs no system call unless a signal came, and the descriptors are made when first asked for:
+// a dialogue that never waits (its keys in a file) never makes them. A signal ignored when the program started stays
 // ignored. A device that changes the terminal's modes also takes SIGTSTP (a stop) this way, and
 // the terminal device SIGWINCH (a resize) and SIGCONT (a continue after a stop it never saw,
 // SIGSTOP) too.
@@ -29,10 +30,16 @@ class DeviceSignals {
   DeviceSignals& operator=(const DeviceSignals&) = delete;
 
   // Readable when a signal came, for poll().
-  int Descriptor() const { return wakeFd_; }
+  int Descriptor() const {
+    MakeCounters();
+    return wakeFd_;
+  }
   // Readable when a break or a close came, until Take gives it: for a wait outside the console,
   // which a resize or a continue must not end.
-  int EndingDescriptor() const { return endingFd_; }
+  int EndingDescriptor() const {
+    MakeCounters();
+    return endingFd_;
+  }
   // Whether a signal came that Take has not given yet; costs no system call. A wait that a byte
   // ended asks it before reading: the handler runs after poll has looked at its descriptors.
   bool Arrived() const;
@@ -51,11 +58,13 @@ class DeviceSignals {
   static constexpr unsigned kBreakBit = 1, kCloseBit = 2, kResizeBit = 4, kStopBit = 8,
                             kContinueBit = 16;
 
+  void MakeCounters() const;
   void Collect();
   bool TakeNoted(unsigned bit);
 
-  int wakeFd_ = -1;
-  int endingFd_ = -1;
+  mutable bool countersMade_ = false;
+  mutable int wakeFd_ = -1;
+  mutable int endingFd_ = -1;
   unsigned noted_ = 0;  // taken from the handler, not yet from the device
 };
 
