@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "line_take.h"
 
@@ -107,6 +108,16 @@ StreamInput::Got StreamInput::NextOfFile(std::uint8_t& byte) {
   return Got::kByte;
 }
 
+bool StreamInput::AtHand() {
+  if (kind_ == Kind::kFile || next_ < blockEnd_) return true;
+  if (kind_ != Kind::kPipe) return false;
+  if (!peek_->Seen().empty()) return true;
+  // Any other answer the take's own look gives again.
+  const PipePeek::Looked looked = peek_->Look(fd_);
+  lookedAtNothing_ = looked == PipePeek::Looked::kNothingYet;
+  return looked == PipePeek::Looked::kSeen;
+}
+
 StreamInput::Got StreamInput::NextOfPipe(std::uint8_t& byte, const DeviceSignals& signals) {
   if (next_ == blockEnd_) {
     const Got got = TakeFromPipe(signals);
@@ -119,7 +130,9 @@ StreamInput::Got StreamInput::NextOfPipe(std::uint8_t& byte, const DeviceSignals
 
 StreamInput::Got StreamInput::TakeFromPipe(const DeviceSignals& signals) {
   for (;;) {
-    switch (peek_->Look(fd_)) {
+    const PipePeek::Looked looked =
+        std::exchange(lookedAtNothing_, false) ? PipePeek::Looked::kNothingYet : peek_->Look(fd_);
+    switch (looked) {
       case PipePeek::Looked::kSeen:
         break;
       case PipePeek::Looked::kNothingYet:

@@ -31,10 +31,9 @@ class StreamInput {
   // drops and which never ends); empty when it can.
   std::string_view NotAStream() const { return notAStream_; }
   Got Next(std::uint8_t& byte, const DeviceSignals& signals);
-  // Whether the next byte is at hand: read already, or seen waiting in the pipe.
-  bool AtHand() const {
-    return next_ < blockEnd_ || (kind_ == Kind::kPipe && !peek_->Seen().empty());
-  }
+  // Whether the next byte is at hand: read already, waiting in the pipe (a look that never
+  // waits), or in a file, whose read never waits for anyone (at its end it ends the input).
+  bool AtHand();
   // After kFailed: the error that a read of the input gave.
   int ReadError() const { return readError_; }
   // The printable ASCII bytes read already and next to take, at most `max`, taken; empty for an
@@ -72,6 +71,7 @@ class StreamInput {
   int readError_ = 0;
   std::string_view notAStream_;
   std::optional<PipePeek> peek_;  // of a pipe
+  bool lookedAtNothing_ = false;   // AtHand's look found nothing: the next take waits at once
   // Of a file or a pipe: the bytes taken, from next_ to blockEnd_ not yet given: read into the
   // block, or of a pipe's long line those seen by its look.
   ByteBlock block_;
