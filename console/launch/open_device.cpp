@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "accessibility_probe.h"
 #include "device_plugin.h"
@@ -23,8 +26,10 @@ constexpr const char* kFltkWindowPlugin = nullptr;
 #endif
 #ifdef KRV_GTK_WINDOW_PLUGIN
 constexpr const char* kGtkWindowPlugin = KRV_GTK_WINDOW_PLUGIN;
+constexpr const char* kGtkWindowPreparation = KRV_GTK_WINDOW_PREPARATION;
 #else
 constexpr const char* kGtkWindowPlugin = nullptr;
+constexpr const char* kGtkWindowPreparation = nullptr;
 #endif
 
 OpenedDevice NotOpened(std::string reason) { return {nullptr, std::move(reason)}; }
@@ -33,9 +38,45 @@ OpenedDevice OpenStreamDevice() {
   return {std::make_unique<StreamDevice>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO), ""};
 }
 
+// A device's preparation (see device_plugin.h) runs beside the loading of the device's plugin.
+class Preparation {
+ public:
+  // With no preparation, nothing runs.
+  Preparation(const PluginEntry& entry, const char* programName) {
+    if (entry.function == nullptr) return;
+    const auto prepare = reinterpret_cast<PrepareDeviceFunction>(entry.function);
+    try {
+      thread_ = std::thread([this, prepare, programName] { finish_ = prepare(programName); });
+    } catch (const std::system_error&) {
+      finish_ = prepare(programName);  // no thread to be had: in turn, then
+    }
+  }
+  Preparation(const Preparation&) = delete;
+  Preparation& operator=(const Preparation&) = delete;
+  ~Preparation() { Finish(); }
+
+  // Waits for the preparation, and finishes it on this thread.
+  void Finish() {
+    if (thread_.joinable()) thread_.join();
+    if (finish_ != nullptr) std::exchange(finish_, nullptr)();
+  }
+
+ private:
+  std::thread thread_;
+  FinishPreparingFunction finish_ = nullptr;
+};
+
 OpenedDevice OpenPluginDevice(const char* relativePath, const std::string& device,
-                              const ProgramInfo& program) {
+                              const ProgramInfo& program, const char* preparationPath = nullptr) {
+  PluginEntry prepare = {nullptr, ""};
+  if (preparationPath != nullptr) {
+    prepare = LoadPluginEntry(PluginPath(preparationPath), kPrepareDeviceSymbol);
+    if (prepare.function == nullptr)
+      return NotOpened("the " + device + " device " + prepare.whyNot);
+  }
+  Preparation preparation(prepare, program.name);
   const PluginEntry entry = LoadPluginEntry(PluginPath(relativePath), kOpenDeviceSymbol);
+  preparation.Finish();
   if (entry.function == nullptr) return NotOpened("the " + device + " device " + entry.whyNot);
   char reason[kReasonSize] = "";
   ConsoleDevice* opened = reinterpret_cast<OpenDeviceFunction>(entry.function)(
@@ -75,7 +116,7 @@ OpenedDevice OpenWindowDevice(const ProgramInfo& program) {
   const char* plugin = gtk ? kGtkWindowPlugin : kFltkWindowPlugin;
   const std::string device = gtk ? "GTK window" : "FLTK window";
   if (plugin == nullptr) return NotOpened("this build has no " + device + " device");
-  return OpenPluginDevice(plugin, device, program);
+  return OpenPluginDevice(plugin, device, program, gtk ? kGtkWindowPreparation : nullptr);
 }
 }  // namespace
 

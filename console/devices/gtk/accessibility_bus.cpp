@@ -1,5 +1,11 @@
-#include "accessibility_bus.h"
-
+// The GTK window's preparation, a plugin of its own that links GIO and Xlib and no GTK, run by the
+// launcher beside the loading of GTK (see device_plugin.h). GTK connects to the accessibility bus
+// with calls that wait as long as the bus takes, so a bus that accepts and never answers would
+// freeze the window before its first event. Before GTK starts, this asks the bus GTK would use for
+// its greeting, within a bound; a bus that does not answer, or a launcher that answers the bus's
+// address with an error (on which GTK 4.18 crashes), leaves the window without accessibility, said
+// once on standard error as the program's. A session bus the environment does not name is found
+// once and named there for GTK. With no bus to be found, GTK is left to look for itself.
 #include <gio/gio.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "device_plugin.h"
 #include "session_bus.h"
 
 namespace korvadel {
@@ -89,19 +96,22 @@ Answer BusAnswers(const std::string& address, const timespec& deadline) {
 // The accessibility bus's address as the session bus's launcher gives it, asked within the
 // bound; empty when there is no launcher, and unset when the launcher did not answer in time or
 // answered with an error: GTK 4.18 crashes before its window shows when the launcher's answer to
-// the same question is an error.
-std::optional<std::string> AddressFromSessionBus(const timespec& deadline) {
-  // Kept for the run: GDK asks the session bus for its file portal as GTK starts, and takes this
-  // connection while it lives rather than opening one more. The session bus's end is no reason to
-  // end the program, as it is for GLib's own connections.
-  GDBusConnection* const session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+// the same question is an error. Asked on a connection of its own: GLib's shared one would look
+// the session bus up in the environment, which this thread must leave alone.
+std::optional<std::string> AddressFromSessionBus(const std::string& sessionBus,
+                                                 const timespec& deadline) {
+  GDBusConnection* const session = g_dbus_connection_new_for_address_sync(
+      sessionBus.c_str(),
+      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+      nullptr, nullptr, nullptr);
   if (session == nullptr) return "";
-  g_dbus_connection_set_exit_on_close(session, FALSE);
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_sync(
       session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
       G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, std::max(1, MillisecondsLeft(deadline)),
       nullptr, &error);
+  g_object_unref(session);
   if (reply == nullptr) {
     const bool none = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
                       g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
@@ -115,9 +125,18 @@ std::optional<std::string> AddressFromSessionBus(const timespec& deadline) {
   g_variant_unref(reply);
   return found;
 }
-}  // namespace
 
-void ShunMuteAccessibilityBus(const char* program) {
+// What the preparation found, for the program's own thread to name in the environment.
+struct Found {
+  std::string program;
+  std::string sessionBus;        // where the environment names none
+  std::string accessibilityBus;  // where the environment names none
+  bool sessionAnswered = false;  // the session bus answered, and was asked on
+  bool mute = false;             // the accessibility bus does not answer
+};
+Found found;
+
+void LookForBuses() {
   const char* chosen = std::getenv("GTK_A11Y");
   if (chosen != nullptr && *chosen != '\0') return;  // the user's choice stands
   timespec deadline;
@@ -127,20 +146,48 @@ void ShunMuteAccessibilityBus(const char* program) {
   std::optional<std::string> address = given != nullptr ? given : "";
   if (address->empty()) {
     // GTK asks the session bus's launcher, and the session bus can be as mute.
-    const std::string session = NameSessionBus();
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string session = named != nullptr ? named : "";
+    if (session.empty()) session = found.sessionBus = FindSessionBus();
     if (session.empty()) return;
-    address = BusAnswers(session, deadline) == Answer::kMute ? std::nullopt
-                                                             : AddressFromSessionBus(deadline);
+    found.sessionAnswered = BusAnswers(session, deadline) != Answer::kMute;
+    address = found.sessionAnswered ? AddressFromSessionBus(session, deadline) : std::nullopt;
     if (address && address->empty()) return;  // no bus: GTK goes on without one
     // GTK connects to the bus that was asked, not to one it would look up again.
-    if (address) setenv("AT_SPI_BUS_ADDRESS", address->c_str(), 1);
+    if (address) found.accessibilityBus = *address;
   }
-  if (address && BusAnswers(*address, deadline) != Answer::kMute) return;
+  found.mute = !address || BusAnswers(*address, deadline) == Answer::kMute;
+}
+
+// The session bus's end is no reason to end the program, as it is for GLib's own connections.
+void KeepSessionBus(GObject*, GAsyncResult* result, gpointer) {
+  GDBusConnection* const session = g_bus_get_finish(result, nullptr);
+  if (session != nullptr) g_dbus_connection_set_exit_on_close(session, FALSE);
+}
+
+void NameWhatWasFound() noexcept {
+  if (!found.sessionBus.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", found.sessionBus.c_str(), 1);
+  // GDK asks the session bus for its file portal as GTK starts: GLib's shared connection to it is
+  // made meanwhile, for GDK to take.
+  if (found.sessionAnswered) g_bus_get(G_BUS_TYPE_SESSION, nullptr, KeepSessionBus, nullptr);
+  if (!found.accessibilityBus.empty()) {
+    setenv("AT_SPI_BUS_ADDRESS", found.accessibilityBus.c_str(), 1);
+  }
+  if (!found.mute) return;
   setenv("GTK_A11Y", "none", 1);
   std::fprintf(stderr,
                "%s: the accessibility bus does not answer; the window opens without it, and "
                "screen readers cannot read it\n",
-               program);
+               found.program.c_str());
 }
+}  // namespace
 
 }  // namespace korvadel
+
+extern "C" __attribute__((visibility("default"))) FinishPreparingFunction korvadel_prepare_device(
+    const char* programName) noexcept {
+  korvadel::found = {};
+  korvadel::found.program = programName;
+  korvadel::LookForBuses();
+  return korvadel::NameWhatWasFound;
+}

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "accessibility_bus.h"
 #include "cell_scale.h"
 #include "device_plugin.h"
 #include "gtk_device.h"
@@ -47,13 +46,13 @@ void PreferCairoRenderer() {
 }
 }  // namespace
 
-// The program's mark goes unused: GTK reports the display's faults itself, and the icon is the
-// program's own from the icon theme, by its desktop ID.
+// The program's name and mark go unused: GTK reports the display's faults itself, the window's
+// preparation the buses' (accessibility_bus.cpp), and the icon is the program's own from the icon
+// theme, by its desktop ID.
 extern "C" __attribute__((visibility("default"))) korvadel::ConsoleDevice* korvadel_open_device(
-    const char* programName, const char* desktopId, const korvadel::IconShape*, std::size_t,
-    char* whyNot, std::size_t whyNotSize) noexcept {
+    const char*, const char* desktopId, const korvadel::IconShape*, std::size_t, char* whyNot,
+    std::size_t whyNotSize) noexcept {
   PreferCairoRenderer();
-  korvadel::ShunMuteAccessibilityBus(programName);
   // The program's name is its application ID for the desktop: the Wayland app id and the X
   // window class, so that the shell matches the window to its launcher.
   g_set_prgname(desktopId);

@@ -52,9 +52,7 @@ std::string AutolaunchedOnDisplay() {
 }
 }  // namespace
 
-std::string NameSessionBus() {
-  const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (named != nullptr && *named != '\0') return named;
+std::string FindSessionBus() {
   std::string address = AutolaunchedOnDisplay();
   if (address.empty()) {
     gchar* found = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
@@ -62,7 +60,6 @@ std::string NameSessionBus() {
     address = found;
     g_free(found);
   }
-  setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
   return address;
 }
 

@@ -19,9 +19,20 @@ extern "C" korvadel::ConsoleDevice* korvadel_open_device(const char* programName
                                                          std::size_t markShapes, char* whyNot,
                                                          std::size_t whyNotSize) noexcept;
 
+// A device may have a preparation: a plugin of its own that needs none of the device's heavier
+// libraries (the GTK window's finds the desktop's buses, with GIO and Xlib alone). The launcher
+// loads it first and runs this entry on a thread of its own while it loads the device's plugin,
+// so that what the preparation waits for costs the start nothing. It gives what must then run on
+// the program's own thread before the device opens (naming what it found in the environment,
+// which no other thread may touch), or null.
+using FinishPreparingFunction = void (*)() noexcept;
+extern "C" FinishPreparingFunction korvadel_prepare_device(const char* programName) noexcept;
+
 namespace korvadel {
 
 using OpenDeviceFunction = decltype(&korvadel_open_device);
 inline constexpr char kOpenDeviceSymbol[] = "korvadel_open_device";
+using PrepareDeviceFunction = decltype(&korvadel_prepare_device);
+inline constexpr char kPrepareDeviceSymbol[] = "korvadel_prepare_device";
 
 }  // namespace korvadel

@@ -12,10 +12,10 @@ namespace korvadel {
 // signal and wakes the wait through a descriptor, so a signal takes effect when a device asks:
 // while the console waits and after each output, never in the middle of a statement. Asking
 // costs no system call unless a signal came, and the descriptors are made when first asked for:
-// a dialogue that never waits (its keys in a file) never makes them. A signal ignored when the program started stays
-// ignored. A device that changes the terminal's modes also takes SIGTSTP (a stop) this way, and
-// the terminal device SIGWINCH (a resize) and SIGCONT (a continue after a stop it never saw,
-// SIGSTOP) too.
+// a dialogue that never waits (its keys in a file) never makes them. A signal ignored when the
+// program started stays ignored. A device that changes the terminal's modes also takes SIGTSTP (a
+// stop) this way, and the terminal device SIGWINCH (a resize) and SIGCONT (a continue after a stop
+// it never saw, SIGSTOP) too.
 //
 // The handler does not restart an interrupted system call, so a write that blocks ends early
 // when a signal comes. One instance at a time.

@@ -71,7 +71,7 @@ class StreamInput {
   int readError_ = 0;
   std::string_view notAStream_;
   std::optional<PipePeek> peek_;  // of a pipe
-  bool lookedAtNothing_ = false;   // AtHand's look found nothing: the next take waits at once
+  bool lookedAtNothing_ = false;  // AtHand's look found nothing: the next take waits at once
   // Of a file or a pipe: the bytes taken, from next_ to blockEnd_ not yet given: read into the
   // block, or of a pipe's long line those seen by its look.
   ByteBlock block_;
