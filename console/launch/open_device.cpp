@@ -3,9 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <system_error>
-#include <thread>
-#include <utility>
 
 #include "accessibility_probe.h"
 #include "device_plugin.h"
@@ -38,45 +35,19 @@ OpenedDevice OpenStreamDevice() {
   return {std::make_unique<StreamDevice>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO), ""};
 }
 
-// A device's preparation (see device_plugin.h) runs beside the loading of the device's plugin.
-class Preparation {
- public:
-  // With no preparation, nothing runs.
-  Preparation(const PluginEntry& entry, const char* programName) {
-    if (entry.function == nullptr) return;
-    const auto prepare = reinterpret_cast<PrepareDeviceFunction>(entry.function);
-    try {
-      thread_ = std::thread([this, prepare, programName] { finish_ = prepare(programName); });
-    } catch (const std::system_error&) {
-      finish_ = prepare(programName);  // no thread to be had: in turn, then
-    }
-  }
-  Preparation(const Preparation&) = delete;
-  Preparation& operator=(const Preparation&) = delete;
-  ~Preparation() { Finish(); }
-
-  // Waits for the preparation, and finishes it on this thread.
-  void Finish() {
-    if (thread_.joinable()) thread_.join();
-    if (finish_ != nullptr) std::exchange(finish_, nullptr)();
-  }
-
- private:
-  std::thread thread_;
-  FinishPreparingFunction finish_ = nullptr;
-};
-
 OpenedDevice OpenPluginDevice(const char* relativePath, const std::string& device,
                               const ProgramInfo& program, const char* preparationPath = nullptr) {
-  PluginEntry prepare = {nullptr, ""};
+  // The preparation (see device_plugin.h) works while the device's plugin loads.
+  FinishPreparingFunction finishPreparing = nullptr;
   if (preparationPath != nullptr) {
-    prepare = LoadPluginEntry(PluginPath(preparationPath), kPrepareDeviceSymbol);
-    if (prepare.function == nullptr)
+    const PluginEntry prepare = LoadPluginEntry(PluginPath(preparationPath), kPrepareDeviceSymbol);
+    if (prepare.function == nullptr) {
       return NotOpened("the " + device + " device " + prepare.whyNot);
+    }
+    finishPreparing = reinterpret_cast<PrepareDeviceFunction>(prepare.function)(program.name);
   }
-  Preparation preparation(prepare, program.name);
   const PluginEntry entry = LoadPluginEntry(PluginPath(relativePath), kOpenDeviceSymbol);
-  preparation.Finish();
+  if (finishPreparing != nullptr) finishPreparing();
   if (entry.function == nullptr) return NotOpened("the " + device + " device " + entry.whyNot);
   char reason[kReasonSize] = "";
   ConsoleDevice* opened = reinterpret_cast<OpenDeviceFunction>(entry.function)(

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "device_plugin.h"
 #include "session_bus.h"
@@ -135,6 +137,27 @@ struct Found {
   bool mute = false;             // the accessibility bus does not answer
 };
 Found found;
+std::thread looking;  // LookForBuses, while GTK loads
+
+// GDBus does every connection's work on one thread of its own, started with the first connection
+// and kept for the run. It is started here, on the program's thread before GTK loads, by a
+// connection to nobody: a thread started while a library loads waits for the loading to end.
+void StartGDBusWorker() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+  GSocket* const socket = g_socket_new_from_fd(ends[0], nullptr);
+  if (socket == nullptr) {
+    close(ends[0]);
+  } else {
+    GSocketConnection* const stream = g_socket_connection_factory_create_connection(socket);
+    GDBusConnection* const nobody = g_dbus_connection_new_sync(
+        G_IO_STREAM(stream), nullptr, G_DBUS_CONNECTION_FLAGS_NONE, nullptr, nullptr, nullptr);
+    if (nobody != nullptr) g_object_unref(nobody);
+    g_object_unref(stream);
+    g_object_unref(socket);
+  }
+  close(ends[1]);
+}
 
 void LookForBuses() {
   const char* chosen = std::getenv("GTK_A11Y");
@@ -166,6 +189,7 @@ void KeepSessionBus(GObject*, GAsyncResult* result, gpointer) {
 }
 
 void NameWhatWasFound() noexcept {
+  if (looking.joinable()) looking.join();
   if (!found.sessionBus.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", found.sessionBus.c_str(), 1);
   // GDK asks the session bus for its file portal as GTK starts: GLib's shared connection to it is
   // made meanwhile, for GDK to take.
@@ -188,6 +212,11 @@ extern "C" __attribute__((visibility("default"))) FinishPreparingFunction korvad
     const char* programName) noexcept {
   korvadel::found = {};
   korvadel::found.program = programName;
-  korvadel::LookForBuses();
+  korvadel::StartGDBusWorker();
+  try {
+    korvadel::looking = std::thread(korvadel::LookForBuses);
+  } catch (const std::system_error&) {
+    korvadel::LookForBuses();  // no thread to be had: in turn, then
+  }
   return korvadel::NameWhatWasFound;
 }

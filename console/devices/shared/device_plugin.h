@@ -21,10 +21,11 @@ extern "C" korvadel::ConsoleDevice* korvadel_open_device(const char* programName
 
 // A device may have a preparation: a plugin of its own that needs none of the device's heavier
 // libraries (the GTK window's finds the desktop's buses, with GIO and Xlib alone). The launcher
-// loads it first and runs this entry on a thread of its own while it loads the device's plugin,
-// so that what the preparation waits for costs the start nothing. It gives what must then run on
-// the program's own thread before the device opens (naming what it found in the environment,
-// which no other thread may touch), or null.
+// loads it first and calls this entry, which starts the preparation's work on a thread of its own
+// and returns at once; the launcher then loads the device's plugin, so that what the preparation
+// waits for costs the start nothing. It gives what the launcher calls next, on the program's own
+// thread, before the device opens: the preparation's end, which waits for its work and names what
+// it found in the environment (which no other thread may touch); or null.
 using FinishPreparingFunction = void (*)() noexcept;
 extern "C" FinishPreparingFunction korvadel_prepare_device(const char* programName) noexcept;
 
