@@ -270,14 +270,26 @@ TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
     std::string option;
     std::string plugin;
     std::vector<std::string> environment;
+    std::string entry;   // the entry point the launcher asks of it
+    std::string beside;  // a sound plugin installed beside it, if any
   };
-  std::vector<PluginCase> cases = {{"--terminal", TERMINAL_PLUGIN, {}}};
+  const std::string openDevice = "korvadel_open_device";
+  std::vector<PluginCase> cases = {{"--terminal", TERMINAL_PLUGIN, {}, openDevice, ""}};
 #ifdef WINDOW_PLUGIN
-  cases.push_back({"--window", WINDOW_PLUGIN, {"DISPLAY=:99", "KORVADEL_WINDOW=fltk"}});
+  cases.push_back(
+      {"--window", WINDOW_PLUGIN, {"DISPLAY=:99", "KORVADEL_WINDOW=fltk"}, openDevice, ""});
+#endif
+#ifdef GTK_WINDOW_PREPARATION
+  // The GTK window's preparation is loaded before the window's own plugin, and checked alike.
+  cases.push_back({"--window",
+                   GTK_WINDOW_PREPARATION,
+                   {"DISPLAY=:99", "KORVADEL_WINDOW=gtk"},
+                   "korvadel_prepare_device",
+                   GTK_WINDOW_PLUGIN});
 #endif
   using Path = std::filesystem::path;
   const std::string unsafe = "unsafe: .*/";
-  const std::string noEntry = "undefined symbol: korvadel_open_device";
+  const std::string noEntry = "undefined symbol: ENTRY";
   std::vector<PluginFault> faults = {
       {"a truncated plugin",
        [](const PluginTree&, const Path& plugin, const std::string& built) {
@@ -346,7 +358,16 @@ TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
       const std::string what = c.option + ", " + fault.what;
       const PluginTree tree;
       const std::string file = Path(c.plugin).filename().string();
+      if (!c.beside.empty()) {
+        const Path beside = tree.folder / Path(c.beside).filename();
+        std::filesystem::copy_file(c.beside, beside);
+        PluginTree::MakeSafe(beside);
+      }
       fault.make(tree, tree.folder / file, c.plugin);
+      std::string why = fault.why;
+      if (const std::size_t entry = why.find("ENTRY"); entry != std::string::npos) {
+        why.replace(entry, 5, c.entry);
+      }
       const std::string mark = "PLANTED_PLUGIN_MARK=" + tree.Mark();
       const ProgramResult result = RunProgram(tree.program, kReckonRun, {c.option}, [&] {
         for (const std::string& variable : c.environment) {
@@ -356,9 +377,9 @@ TEST(ProcessFaultTableTest, ABadPluginIsRefusedNamingItsFile) {
       });
       EXPECT_EQ(result.exitCode, 1) << what;
       // The tree's name, escaped, holds no character a regular expression would read.
-      EXPECT_THAT(result.err, MatchesRegex("reckon: the (terminal|FLTK window) device cannot be "
-                                           "loaded: .*/" PLUGIN_DIR "/" +
-                                           file + ": " + fault.why + "\n"))
+      EXPECT_THAT(result.err, MatchesRegex("reckon: the (terminal|FLTK window|GTK window) device "
+                                           "cannot be loaded: .*/" PLUGIN_DIR "/" +
+                                           file + ": " + why + "\n"))
           << what;
       EXPECT_EQ(result.err.find('\033'), std::string::npos) << what;
       EXPECT_NE(result.err.find(tree.Shown()), std::string::npos) << result.err;
