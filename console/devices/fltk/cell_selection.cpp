@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "copied_text.h"
 #include "cp1252.h"
 #include "shown_text.h"
 
@@ -93,15 +94,14 @@ std::string SelectedText(const CellRows& cells, const CellSpan& span) {
   std::string text;
   for (int row = span.first.row; row <= span.last.row; ++row) {
     const int from = row == span.first.row ? span.first.column : 0;
-    int to = row == span.last.row ? span.last.column : kLastColumn;
-    while (to >= from && IsBlank(cells[row][to])) --to;
+    const int to = row == span.last.row ? span.last.column : kLastColumn;
     if (row != span.first.row) text += '\n';
     for (int column = from; column <= to; ++column) {
       const std::uint8_t code = cells[row][column];
       AppendUtf8(text, ShownCharacter(code));
     }
   }
-  return text;
+  return CopiedText(text);
 }
 
 }  // namespace korvadel

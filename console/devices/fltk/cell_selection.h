@@ -56,8 +56,7 @@ CellPoint EdgeScroll(const CellPlacement& placement, int x, int y);
 std::optional<CellSpan> SelectedSpan(const CellRows& cells, CellPoint anchor, CellPoint focus,
                                      SelectionUnit unit);
 
-// The span's text as a terminal window copies it: UTF-8, a row a line, each row's trailing
-// blanks cut.
+// The span's text as a terminal window copies it (CopiedText).
 std::string SelectedText(const CellRows& cells, const CellSpan& span);
 
 }  // namespace korvadel

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
+#include "copied_text.h"
 #include "cp1252.h"
 #include "shown_rows.h"
 #include "window_colours.h"
@@ -175,18 +175,9 @@ std::string ScreenText::SelectionText() const {
   GtkTextIter end;
   if (!gtk_text_buffer_get_selection_bounds(buffer_, &start, &end)) return "";
   char* text = gtk_text_buffer_get_text(buffer_, &start, &end, FALSE);
-  // Each row without the blanks that fill it to the screen's width.
-  std::string selected;
-  for (const char* line = text; line != nullptr;) {
-    const char* lineEnd = std::strchr(line, '\n');
-    std::string_view row(line, lineEnd == nullptr ? std::strlen(line) : lineEnd - line);
-    row.remove_suffix(row.size() - (row.find_last_not_of(' ') + 1));
-    selected.append(row);
-    if (lineEnd != nullptr) selected += '\n';
-    line = lineEnd == nullptr ? nullptr : lineEnd + 1;
-  }
+  std::string copied = CopiedText(text);
   g_free(text);
-  return selected;
+  return copied;
 }
 
 }  // namespace korvadel
