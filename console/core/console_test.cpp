@@ -98,6 +98,22 @@ TEST_F(ConsoleTest, AnOutputFailureEndsTheRunWith74) {
   }
 }
 
+// Finding the program's file costs a start: it is asked for only if the caption shows it.
+TEST_F(ConsoleTest, TheProgramPathIsNotAskedForWhenATitleIsSetFirst) {
+  int asked = 0;
+  Console console(device, [&] {
+    ++asked;
+    return std::string(kProgramPath);
+  });
+  console.Run([](Console& c) {
+    c.SetTitle("Tool");
+    c.WriteText("x");
+    c.EndLine();
+  });
+  EXPECT_EQ(asked, 0);
+  EXPECT_THAT(device.titles, ElementsAre("Tool"));
+}
+
 TEST_F(ConsoleTest, CaptionIsTheProgramPathUntilATitleIsSet) {
   Run([](Console& c) {
     c.WriteText("x");
