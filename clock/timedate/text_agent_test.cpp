@@ -22,13 +22,13 @@ namespace korvadel {
 namespace {
 
 // Registers at once, notes its process group and the terminal's foreground, then waits; notes a
-// SIGINT and ends on it.
+// SIGINT and ends on it. Its trap is set before the first note, which the test's Ctrl+C follows.
 constexpr char kStandInAgent[] = R"(#!/bin/bash
 [ "$1" = --notify-fd ] && [ "$3" = --process ] || exit 2
+trap 'echo interrupted >>"$AGENT_NOTES"; exit 130' INT
 read -r stat </proc/$$/stat
 echo "${stat##*) }" >"$AGENT_NOTES"
 eval "exec $2>&-"
-trap 'echo interrupted >>"$AGENT_NOTES"; exit 130' INT
 while :; do sleep 0.05; done
 )";
 
