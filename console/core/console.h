@@ -27,7 +27,7 @@ using Dialogue = std::function<void(Console&)>;
 using AfterClose = std::function<void(int exitCode)>;
 // The caption until the program sets one: the program file's full path. Asked for only if the
 // caption is shown before the program sets its own, which no program of the set does: finding
-// the file costs a stream dialogue's start some 2%.
+// the file is a look into /proc that every start would pay (see docs/performance.md).
 using ProgramPath = std::function<std::string()>;
 
 // The text console a program writes to and reads from. It owns all console behaviour; the device

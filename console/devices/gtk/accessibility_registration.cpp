@@ -49,7 +49,7 @@ AccessibilityRegistration::AccessibilityRegistration() : cancel_(g_cancellable_n
   const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   const bool given = address != nullptr && *address != '\0';
   if (!given && (session == nullptr || *session == '\0')) {
-    ready_ = true;  // no session bus was found to ask for one (see NameSessionBus)
+    ready_ = true;  // no session bus was found to ask for one (see FindSessionBus)
     return;
   }
   bound_ = g_timeout_add(kBoundMilliseconds, OnBound, this);
