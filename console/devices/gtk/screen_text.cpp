@@ -122,21 +122,33 @@ void ScreenText::Show(const ScreenView& view) {
   if (gtk_widget_get_mapped(GTK_WIDGET(view_))) ReturnCaret();
   // Said once the dialogue waits, in one go: a reader would cut one saying short by the next.
   writing_ = view.phase == DialoguePhase::kRunning;
-  if (!writing_) SayWritten();
+  if (writing_) return;
+  if (focusWanted_ && !focused_) {
+    TakeFocus();
+  } else {
+    SayWritten();
+  }
 }
 
 void ScreenText::FocusAndSpeak() {
-  speaking_ = true;
+  focusWanted_ = true;
+  if (!writing_) TakeFocus();
+}
+
+// Not while the program still writes its first screen: a reader reads the focused view's
+// description when it presents the focus, which may be well after the focus came, and a
+// description set in between would then be said twice, once with the focus and once as it
+// changed. Set before the focus, it is said with the focus alone.
+void ScreenText::TakeFocus() {
+  focused_ = true;
+  if (voice_.HeardWithFocus()) SayWritten();
   gtk_widget_set_focusable(GTK_WIDGET(view_), TRUE);
-  // A screen the program is still writing is said once the dialogue waits (see Show): said in
-  // two parts, the second part could reach Orca 43 as it presents the focus, and be said twice.
-  if (!writing_ && voice_.HeardWithFocus()) SayWritten();
   gtk_widget_grab_focus(GTK_WIDGET(view_));
-  if (!writing_) SayWritten();
+  if (!voice_.HeardWithFocus()) SayWritten();
 }
 
 void ScreenText::SayWritten() {
-  if (!speaking_ || unsaid_.empty()) return;
+  if (!focused_ || unsaid_.empty()) return;
   voice_.Say(Utf8(unsaid_));
   unsaid_.clear();
 }

@@ -45,13 +45,14 @@ class ScreenText {
   void ReturnCaret();
   // The selected text, a row a line; empty when nothing is selected.
   std::string SelectionText() const;
-  // The screen takes the focus, and what was written and not yet said is said to screen readers;
-  // from now on whenever the dialogue waits. Before this nothing is said, as no reader would hear
-  // it yet.
+  // The screen takes the focus once the program waits (at once if it waits now), and what was
+  // written and not yet said is said to screen readers; from then on whenever the dialogue waits.
+  // Before this nothing is said, as no reader would hear it yet.
   void FocusAndSpeak();
   void SayWritten();
 
  private:
+  void TakeFocus();
   void Rewrite(int row, const std::u32string& text);
   void PlaceCaret();
 
@@ -66,7 +67,8 @@ class ScreenText {
   ScreenNews news_;
   ScreenReaderVoice voice_;
   std::u32string unsaid_;
-  bool speaking_ = false;
+  bool focusWanted_ = false;
+  bool focused_ = false;
   bool writing_ = true;  // the program writes on; nothing of it shown yet, at first
 };
 
