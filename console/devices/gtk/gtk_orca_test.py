@@ -8,6 +8,7 @@ The program is $RECKON_PATH, else the installed /usr/bin/reckon, so that the pac
 this file against the installed programs in a Debian root of each release."""
 
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -24,6 +25,7 @@ RECKON = os.environ.get('RECKON_PATH', '/usr/bin/reckon')
 CAPTION = 'Calculator v1.0 - Korvadel Creations'
 PROMPT = 'What do you want to do? ( [A]ddition / [M]inus / M[u]ltiple) / [D]ivision )'
 START_TIME_OUT = 40  # seconds for Orca to start
+OTHER_ORCA_TIME_OUT = 120  # seconds to wait for another Orca of the same user to end
 TIME_OUT = 20  # seconds for a saying to be spoken
 SETTLE = 2  # seconds in which a second saying of the same text would have come
 # A saying, as Orca 43 and 48 log it: its voice after it, or a line end.
@@ -34,15 +36,18 @@ def without_blanks(text):
     return re.sub(r'\s+', '', text)
 
 
+def other_orca_runs():
+    """Whether an Orca of this user runs, whoever started it, in whatever root: Orca will not
+    start beside one."""
+    return subprocess.run(['pgrep', '-u', str(os.getuid()), '-x', 'orca'],
+                          stdout=subprocess.DEVNULL, check=False).returncode == 0
+
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from unprivileged_reach import skip, skip_unless_installed  # noqa: E402  (beside or on PYTHONPATH)
 
 if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
     skip_unless_installed(NEEDED)
-    # Orca will not start while another Orca of the same user runs, whoever started it.
-    if subprocess.run(['pgrep', '-u', str(os.getuid()), '-x', 'orca'], stdout=subprocess.DEVNULL,
-                      check=False).returncode == 0:
-        skip('another Orca runs as this user')
     # A home and XDG folders of the test's own, so that Orca and speech-dispatcher read and write
     # no one's settings; removed after the run.
     home = tempfile.mkdtemp(prefix='korvadel-orca-')
@@ -99,13 +104,34 @@ class OrcaSession:
         self.log = []
         self.reading = threading.Thread(target=self.read_log, daemon=True)
         self.reading.start()
-        self.start(['orca', '--disable', 'braille',
-                    '--debug-file=' + os.ttyname(self.log_writer)])
-        # Orca says it is on once it listens.
-        if not self.wait_for(self.spoken, START_TIME_OUT):
+        try:
+            self.start_orca()
+        except BaseException:
             self.close()
-            raise TimeoutError('Orca did not start: ' + self.log_text()[-2000:])
+            raise
         self.warm_up()
+
+    def start_orca(self):
+        """Starts Orca once no other Orca of this user runs (another test's, say, in another
+        build): one that runs on is a reason to skip. Two Orcas started at the same moment both
+        see the other and end, so one that ended at its start is started again after a while of
+        its own, unless another Orca took the turn in that while."""
+        deadline = time.monotonic() + OTHER_ORCA_TIME_OUT
+        for _ in range(5):
+            if not self.wait_for(lambda: not other_orca_runs(), deadline - time.monotonic()):
+                skip('another Orca runs as this user')
+            orca = self.start(['orca', '--disable', 'braille',
+                               '--debug-file=' + os.ttyname(self.log_writer)])
+            # Orca says it is on once it listens.
+            self.wait_for(lambda: self.spoken() or orca.poll() is not None, START_TIME_OUT)
+            if self.spoken() or orca.poll() is None:
+                break
+            self.processes.remove(orca)
+            time.sleep(random.uniform(0, 5))
+        if not self.spoken():
+            with open(os.path.join(FOLDER, 'orca.out'), encoding='utf-8') as output:
+                said = output.read()
+            raise TimeoutError('Orca did not start: ' + said + self.log_text()[-2000:])
 
     def warm_up(self):
         """Shows Orca one window before the tests: a freshly started Orca 48 now and then misses
@@ -124,8 +150,10 @@ class OrcaSession:
     def start(self, argv):
         name = os.path.basename(argv[0])
         with open(os.path.join(FOLDER, name + '.out'), 'w', encoding='utf-8') as output:
-            self.processes.append(subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL,
-                                                   stdout=output, stderr=subprocess.STDOUT))
+            process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL,
+                                       stdout=output, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
 
     def read_log(self):
         while True:
