@@ -1,9 +1,12 @@
 """Waits on a test's children, each with a bound of its own: when it runs out, the child is
 killed by its pid and the test fails, saying what it waited for."""
 
+import ctypes
 import os
 import select
+import signal
 import subprocess
+import time
 
 # Generous beside what any wait here takes on a machine whose every core is busy.
 TIME_OUT = 30  # seconds
@@ -50,3 +53,30 @@ def stop(process, timeout=TIME_OUT):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def run_leaving_nothing(argv, **options):
+    """`argv`'s exit code, once it and every process it started have ended. What it leaves
+    behind (the services a bus started outlive the bus a moment) becomes this process's own,
+    is waited for, and is killed by its pid when still running after TIME_OUT: nothing of a
+    test's session then holds its folders, or a root the test runs in, once the test has ended."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        raise OSError(ctypes.get_errno(), 'prctl(PR_SET_CHILD_SUBREAPER)')
+    code = subprocess.run(argv, check=False, **options).returncode
+    deadline = time.monotonic() + TIME_OUT
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:  # none is left
+            return code
+        if pid:
+            continue
+        if time.monotonic() > deadline:
+            with open(f'/proc/self/task/{os.getpid()}/children', encoding='ascii') as children:
+                for child in children.read().split():
+                    os.kill(int(child), signal.SIGKILL)
+        time.sleep(0.05)

@@ -3,7 +3,6 @@ session bus of its own, which starts the accessibility bus, the window's caption
 rows, its caret, what typing changes and the error box are read through AT-SPI (pyatspi), while
 xdotool types into the window as a user would."""
 
-import atexit
 import ctypes
 import os
 import pwd
@@ -27,6 +26,7 @@ TYPE_AHEAD = 64  # keys the console keeps that it has not taken yet
 CLOSED = 255
 
 
+from child_waits import TIME_OUT, run, run_leaving_nothing  # noqa: E402
 from unprivileged_reach import skip_unless_installed  # noqa: E402
 
 if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
@@ -34,16 +34,16 @@ if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
     # and the window sees no desktop's settings; and a runtime folder of its own, where the
     # accessibility bus puts its socket, which another run beside it would otherwise take over.
     skip_unless_installed(NEEDED)
-    os.execvpe('dbus-run-session', ['dbus-run-session', '--', sys.executable] + sys.argv,
-               dict(os.environ, KRV_PRIVATE_SESSION='1',
-                    XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix='krv-a11y-')))
-if __name__ == '__main__':
-    atexit.register(shutil.rmtree, os.environ['XDG_RUNTIME_DIR'], ignore_errors=True)
+    runtime = tempfile.mkdtemp(prefix='krv-a11y-')
+    code = run_leaving_nothing(['dbus-run-session', '--', sys.executable] + sys.argv,
+                               env=dict(os.environ, KRV_PRIVATE_SESSION='1',
+                                        XDG_RUNTIME_DIR=runtime))
+    shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(code)
 
 import dbus  # noqa: E402
 import pyatspi  # noqa: E402  (only on the private bus)
 from gi.repository import GLib  # noqa: E402
-from child_waits import TIME_OUT, run  # noqa: E402
 from private_system_bus import MuteBus, PrivateSystemBus  # noqa: E402
 from private_x_server import PrivateXServer  # noqa: E402
 

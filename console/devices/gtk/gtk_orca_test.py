@@ -44,7 +44,8 @@ def other_orca_runs():
 
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from unprivileged_reach import skip, skip_unless_installed  # noqa: E402  (beside or on PYTHONPATH)
+from child_waits import run_leaving_nothing  # noqa: E402  (beside or on PYTHONPATH)
+from unprivileged_reach import skip, skip_unless_installed  # noqa: E402
 
 if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
     skip_unless_installed(NEEDED)
@@ -57,11 +58,10 @@ if __name__ == '__main__' and 'KRV_PRIVATE_SESSION' not in os.environ:
         os.makedirs(folder, mode=0o700)
     env = dict(os.environ, KRV_PRIVATE_SESSION=home, **folders)
     env.pop('AT_SPI_BUS_ADDRESS', None)
-    session = ['dbus-run-session', '--', sys.executable] + sys.argv
-    run = subprocess.run(session, env=env, check=False)
+    code = run_leaving_nothing(['dbus-run-session', '--', sys.executable] + sys.argv, env=env)
     if 'KRV_KEEP_SESSION' not in os.environ:
         shutil.rmtree(home, ignore_errors=True)
-    sys.exit(run.returncode)
+    sys.exit(code)
 
 from private_x_server import PrivateXServer  # noqa: E402
 
