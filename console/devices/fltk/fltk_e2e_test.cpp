@@ -94,8 +94,11 @@ class WindowTest : public ::testing::Test {
     return PollUntil([&] { return CursorCell(window) == cell; });
   }
 
-  // The error box over reckon's `window`, once it shows; 0 on time-out.
-  WindowId WaitForErrorBox(WindowId window) {
+  // Types a bad number at reckon's first number and gives the error box over `window`, once it
+  // shows; 0 on time-out.
+  WindowId ErrorBoxOfABadNumber(WindowId window) {
+    TypeLine("A");
+    TypeLine("12x");
     WindowId box = 0;
     PollUntil([&] {
       for (const WindowId candidate : display_.WindowsOfClass(kReckonDesktopId)) {
@@ -210,9 +213,7 @@ TEST_F(WindowTest, ACaretBlinkRepaintsOnlyTheCaretsCell) {
 TEST_F(WindowTest, ABadNumberShowsTheErrorBoxOverTheWindowAndItsOkExitsWithTheNumber) {
   const WindowId window = Open(RECKON_PATH, kReckonCaption);
   ASSERT_NE(window, 0u);
-  TypeLine("A");
-  TypeLine("12x");
-  const WindowId box = WaitForErrorBox(window);
+  const WindowId box = ErrorBoxOfABadNumber(window);
   ASSERT_NE(box, 0u);
   EXPECT_EQ(display_.Caption(box), "");
   // The window stays as the failure left it: its caption, and the cursor on the row below "12x".
@@ -258,9 +259,7 @@ TEST_F(WindowTest, TheErrorBoxTakesItsAnswersAndACloseEndsWithTheErrorsNumber) {
   for (const Case& c : cases) {
     const WindowId window = Open(RECKON_PATH, kReckonCaption);
     ASSERT_NE(window, 0u);
-    TypeLine("A");
-    TypeLine("12x");
-    const WindowId box = WaitForErrorBox(window);
+    const WindowId box = ErrorBoxOfABadNumber(window);
     ASSERT_NE(box, 0u);
     display_.Focus(c.inBox ? box : window);
     display_.Type("7");  // typing does not answer it
@@ -316,9 +315,7 @@ TEST_F(WindowTest, TheErrorBoxLeavesTheTypedRowInView) {
     const int height = rows * layout->cellHeight + 2 * layout->marginY;
     display_.Resize(window, full.width, height);
     ASSERT_TRUE(PollUntil([&] { return display_.Geometry(window).height == height; })) << rows;
-    TypeLine("A");
-    TypeLine("12x");
-    const WindowId box = WaitForErrorBox(window);
+    const WindowId box = ErrorBoxOfABadNumber(window);
     ASSERT_NE(box, 0u) << rows;
     const auto caret = display_.FindCursor(window);
     ASSERT_TRUE(caret) << rows;
@@ -514,9 +511,7 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
   // Another client's window that is gone is no fault of the program's: it goes on.
   const auto refusedElsewhere = [this](WindowId window) {
     display_.RequestSelectionForNobody(window);
-    TypeLine("A");
-    TypeLine("12x");
-    EXPECT_NE(WaitForErrorBox(window), 0u);
+    EXPECT_NE(ErrorBoxOfABadNumber(window), 0u);
     display_.SendClose(window);
   };
   const auto hugeResize = [this](WindowId window) {
@@ -570,9 +565,7 @@ TEST_F(WindowTest, HostileInputFromTheDesktopEndsAsACloseRequest) {
     const WindowId window = Open(RECKON_PATH, kReckonCaption);
     ASSERT_NE(window, 0u) << c.what;
     if (c.errorBox) {
-      TypeLine("A");
-      TypeLine("12x");
-      ASSERT_NE(WaitForErrorBox(window), 0u) << c.what;
+      ASSERT_NE(ErrorBoxOfABadNumber(window), 0u) << c.what;
     }
     c.fault(window);
     const ProgramResult result = program_->Finish();
