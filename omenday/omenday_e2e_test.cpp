@@ -1,7 +1,10 @@
 // The built program through the stream device, with the clock it reads stopped by faketime.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <semaphore.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,25 @@ TEST(OmendayTest, EachWeekdayHasItsNameAndItsRow) {
         << c.localTime;
     EXPECT_EQ(result.exitCode, 0) << c.localTime;
   }
+}
+
+// faketime's wrapper names its semaphore after its pid, and a wrapper killed before its cleanup
+// leaves the name to whichever process gets that pid next: the next few pids here.
+TEST(OmendayTest, RunsWhereAKilledClockWrapperLeftItsName) {
+  int lastPid = 0;
+  if (!(std::ifstream("/proc/sys/kernel/ns_last_pid") >> lastPid)) GTEST_SKIP() << "no last pid";
+  std::vector<std::string> planted;
+  for (int pid = lastPid + 1; pid <= lastPid + 8; ++pid) {
+    const std::string name = "/faketime_sem_" + std::to_string(pid);
+    sem_t* semaphore = sem_open(name.c_str(), O_CREAT | O_EXCL, 0600, 1);
+    if (semaphore == SEM_FAILED) continue;
+    sem_close(semaphore);
+    planted.push_back(name);
+  }
+  const ProgramResult result = OmendayOn("2009-08-05 12:00:00");
+  for (const std::string& name : planted) sem_unlink(name.c_str());
+  EXPECT_THAT(result.out, HasSubstr("\nAda dinaya Badada, 2009/8/5\n")) << result.err;
+  EXPECT_EQ(result.exitCode, 0);
 }
 
 }  // namespace
